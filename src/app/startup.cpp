@@ -1,0 +1,78 @@
+#include "app/startup.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "app/about_screen.h"
+#include "editor/event_loop.h"
+#include "model/design.h"
+#include "model/scaling.h"
+#include "model/session.h"
+#include "platform/backend.h"
+#include "platform/graphics.h"
+#include "render/toolbar.h"
+#include "ui/backgrounds.h"
+#include "ui/mouse.h"
+
+namespace zar {
+
+bool ConfirmMode = true;
+ImageBuffer BoxBackground;
+ImageBuffer MenuBackground;
+ImageBuffer DialogBackground;
+
+namespace {
+
+void WriteLine(const std::string& line) {
+    std::fputs(line.c_str(), stdout);
+    std::fputc('\n', stdout);
+}
+
+[[noreturn]] void Fail(const std::string& line) {
+    WriteLine(line);
+    ExitProgram(1);
+}
+
+void GraphicsInit() {
+    InitGraph();
+    int result = GraphResult();
+    if (result != GrOk) {
+        WriteLine("Chyba - pri inicializaci grafiky : " + GraphErrorText());
+        if (result == GrFileNotFound) WriteLine("Nebyl nalezen ovladac pro Vasi grafickou kartu !");
+        ExitProgram(1);
+    }
+    SetScreenLayout(static_cast<uint16_t>(GetMaxX()), static_cast<uint16_t>(GetMaxY()));
+    DrawToolbar();
+}
+
+void Reserve(ImageBuffer& buffer, std::size_t size) {
+    if (size > CurrentBackend().LargestFreeBlock()) {
+        CloseGraph();
+        Fail("Chyba - malo pameti !");
+    }
+    buffer.assign(size, 0);
+}
+
+void MemoryCheck() {
+    Reserve(BoxBackground, ImageSize(0, 0, 400, 100));
+    Reserve(MenuBackground, ImageSize(0, 0, 150, 210));
+    Reserve(DialogBackground, ImageSize(0, 0, 200, 200));
+}
+
+}  // namespace
+
+void ZarMain(int argc, char** argv) {
+    ConfirmMode = !(argc > 1 && (std::strcmp(argv[1], "-n") == 0 || std::strcmp(argv[1], "-N") == 0));
+    if (!MouseDetect()) {
+        CloseGraph();
+        Fail("Chyba - neni nainstalovan ovladac mysi !");
+    }
+    GraphicsInit();
+    MemoryCheck();
+    ClearDesignModel();
+    if (ConfirmMode) AboutScreen();
+    EventLoop();
+}
+
+}  // namespace zar

@@ -1,0 +1,101 @@
+#pragma once
+// The one design the editor works on: the room and three fixed-capacity item lists.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace zar {
+
+inline constexpr int ListCapacity = 30;
+// The answer of a lookup that found nothing; never a valid item number.
+inline constexpr uint8_t NoItem = 255;
+
+// A length-prefixed code page 852 text of at most 255 bytes, as stored in records.
+struct ShortText {
+    uint8_t length = 0;
+    std::array<uint8_t, 255> bytes{};
+
+    std::string Str() const { return std::string(reinterpret_cast<const char*>(bytes.data()), length); }
+    void Set(std::string_view text);
+};
+
+struct Room {
+    uint16_t Left = 0;
+    uint16_t Top = 0;
+    uint16_t WidthPx = 0;
+    uint16_t HeightPx = 0;
+    uint16_t WidthCm = 0;   // the larger size, drawn horizontally
+    uint16_t HeightCm = 0;  // the smaller size
+    bool RoomExists = false;
+    bool DesignNamed = false;
+    std::string DesignFileName;  // base name, without extension
+    double ScaleFactor = 0;      // pixels per centimetre
+};
+
+// One furniture piece, door or window: the 273-byte record of the design file.
+struct PlanItem {
+    uint16_t WidthCm = 0;
+    uint16_t HeightCm = 0;
+    uint16_t OffsetXCm = 0;
+    uint16_t OffsetYCm = 0;
+    uint16_t WidthPx = 0;
+    uint16_t HeightPx = 0;
+    uint16_t Left = 0;
+    uint16_t Top = 0;
+    ShortText Name;
+    uint8_t StateCode = 0;
+};
+
+inline constexpr std::size_t PlanItemSize = 273;
+using PlanItemBytes = std::array<uint8_t, PlanItemSize>;
+PlanItemBytes EncodePlanItem(const PlanItem& item);
+PlanItem DecodePlanItem(const PlanItemBytes& bytes);
+
+struct ItemList {
+    uint8_t count = 0;
+    std::array<PlanItem, ListCapacity> slots{};  // item k is slots[k - 1]
+
+    PlanItem& operator[](int k) { return slots[static_cast<std::size_t>(k - 1)]; }
+    const PlanItem& operator[](int k) const { return slots[static_cast<std::size_t>(k - 1)]; }
+    bool Full() const { return count >= ListCapacity; }
+};
+
+struct Design {
+    Room room;
+    ItemList furniture;
+    ItemList doors;
+    ItemList windows;
+};
+
+extern Design TheDesign;
+// Empties the design and the room to their start-up values (for tests).
+void ResetDesign();
+
+// The digits of a StateCode.
+inline uint8_t HoldState(uint8_t code) { return code / 10; }   // furniture: 0-3
+inline uint8_t LabelMode(uint8_t code) { return code % 10; }   // furniture: 0-2
+inline uint8_t WallSide(uint8_t code) { return code % 10; }    // doors, windows: 1-4
+inline uint8_t SwingState(uint8_t code) { return code / 10; }  // doors: 0-2
+inline bool IsLocked(uint8_t code) { return code >= 20; }
+inline bool IsLifted(uint8_t code) { return HoldState(code) == 1 || HoldState(code) == 3; }
+inline bool NameShown(uint8_t code) { return LabelMode(code) == 2; }
+
+inline constexpr uint8_t WallTop = 1, WallLeft = 2, WallRight = 3, WallBottom = 4;
+
+// Appends an item (count + 1) and returns its number; the caller fills the slot and
+// must have checked Full() first.
+int AppendItem(ItemList& list);
+// Removes item k, moving the later ones down one number with their names unchanged.
+void DeleteItem(ItemList& list, int k);
+// The model part of clearing: counts to 0, RoomExists and DesignNamed false.
+void ClearDesignModel();
+
+// Rounds to the nearest integer, halves away from zero.
+long Nearest(double v);
+uint16_t CmToPx(uint16_t cm);
+uint16_t PxToCm(uint16_t px);
+
+// The LabelMode a piece gets when its name or orientation changes (1 or 2).
+uint8_t LabelModeFor(const PlanItem& piece);
+
+}  // namespace zar

@@ -1,0 +1,39 @@
+#pragma once
+// Rectangle predicates on screen pixels: which item is under a point, whether a piece
+// may be put down where it lies, which wall band a point is in.
+#include <cstdint>
+
+#include "model/design.h"
+
+namespace zar {
+
+struct Rect {
+    uint16_t x = 0, y = 0, w = 0, h = 0;
+};
+
+// The outline of the closed rectangle as four lines sharing no pixel, in the current
+// colour and write mode.
+void DrawFrame(uint16_t x, uint16_t y, uint16_t w, uint16_t h);
+
+bool RectsOverlap(const Rect& a, const Rect& b);   // closed rectangles
+bool PointInRect(uint16_t px, uint16_t py, const Rect& r);  // open rectangle
+
+Rect ItemRect(const PlanItem& item);
+Rect RoomRect();
+
+// Item numbers, or NoItem.
+uint8_t FurnitureAt(int first, uint16_t px, uint16_t py);
+uint8_t DoorAt(uint16_t px, uint16_t py);
+uint8_t WindowAt(uint16_t px, uint16_t py);
+
+bool PieceInsideRoom(int k);
+bool PieceClearOfWalls(int k);
+bool PlacementValid(int k);
+Rect DoorSwingSquare(const PlanItem& door);
+
+enum class Band { None, Top, Left, Right, Bottom };
+Rect WallBandRect(Band band);
+// The band whose open rectangle holds the point, tested top, left, right, bottom.
+Band WallBandAt(uint16_t px, uint16_t py);
+
+}  // namespace zar

@@ -1,0 +1,58 @@
+#pragma once
+// The seam between the program and the machine it runs on. Two backends implement it:
+// a real SDL window and a scripted headless run with a virtual clock. Nothing outside
+// src/platform/ sees either; the program reaches them through the graphics, mouse,
+// keyboard and time services.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace zar {
+
+// Thrown by a backend to end the program's run from deep inside it (the headless
+// backend's way of stopping; the window backend ends the process instead).
+struct RunEnded {
+    int exitCode;
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // Whether a mouse is there at all (the mouse driver's reset).
+    virtual bool MousePresent() = 0;
+    // Opens the screen. Returns 0 or a negative graphics result code and fills error.
+    virtual int OpenGraphics(std::string& error) = 0;
+    virtual void CloseGraphics() = 0;
+
+    // One poll of the input: takes what has arrived into the mouse driver and the key
+    // buffer. May wait a little when nothing has happened, so that loops that poll
+    // without a pause stay cheap.
+    virtual void Poll() = 0;
+    virtual void Delay(int ms) = 0;
+    // Milliseconds since the program started (virtual under the headless backend).
+    virtual uint64_t NowMs() = 0;
+
+    // The program moved the pointer (the driver's state is already updated).
+    virtual void WarpPointer(int x, int y) = 0;
+    // The driver's cursor was switched on or off.
+    virtual void CursorVisibilityChanged(bool visible) = 0;
+
+    // The size of the largest block that could be allocated for screen-save buffers.
+    virtual std::size_t LargestFreeBlock() = 0;
+
+    // Ends the program with the exit code; standard output is flushed first.
+    [[noreturn]] virtual void Exit(int code) = 0;
+};
+
+Backend& CurrentBackend();
+void SetBackend(Backend* backend);
+
+// Notes which platform service the program called last, for the script runner's
+// wall-clock guard.
+void NoteCall(const char* what);
+const char* LastCall();
+
+[[noreturn]] void ExitProgram(int code);
+
+}  // namespace zar

@@ -1,0 +1,7 @@
+#include "app/startup.h"
+#include "platform/sdl/sdl_backend.h"
+
+int main(int argc, char** argv) {
+    zar::InstallSdlBackend();
+    zar::ZarMain(argc, argv);
+}

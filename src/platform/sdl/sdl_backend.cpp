@@ -1,0 +1,7 @@
+#include "platform/sdl/sdl_backend.h"
+
+namespace zar {
+
+void InstallSdlBackend() {}
+
+}  // namespace zar

@@ -1,0 +1,7 @@
+#include "render/toolbar.h"
+
+namespace zar {
+
+void DrawToolbar() {}
+
+}  // namespace zar
