@@ -3,5 +3,7 @@
 namespace zar {
 
 void DrawToolbar() {}
+void ClearDesign() {}
+void RedrawScreen() {}
 
 }  // namespace zar

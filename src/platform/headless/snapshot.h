@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+#include "platform/framebuffer.h"
+
+namespace zar {
+
+// Writes the screen as an 8-bit palette PNG whose indexes are the colour numbers.
+bool WriteSnapshot(const std::string& path, const Framebuffer& fb = Screen());
+// Reads such a PNG back into colour numbers; false when it is not one.
+bool ReadSnapshot(const std::string& path, Framebuffer& fb);
+
+}  // namespace zar

@@ -1,0 +1,20 @@
+#pragma once
+// Drawing the plan from the design: room, furniture, windows, doors and swings.
+// None of it hides the cursor or changes the write mode.
+#include <cstdint>
+
+namespace zar {
+
+// Editor colours when active, all White for the print view.
+void DrawRoom(bool active);
+void DrawFurniture(int k);  // in the current colour
+void DrawDoorOutline(int k, uint8_t colour);
+void DrawWindowOutline(int k, uint8_t colour);
+void DrawDoor(int k, uint8_t lineColour, uint8_t fillColour);
+void DrawWindow(int k, uint8_t lineColour, uint8_t fillColour);
+// Mode 0 draws both swings (to erase, in Black) and closes the door; 1 and 2 draw that
+// swing and store it.
+void DrawDoorSwing(int k, uint8_t mode);
+void DrawPlan();
+
+}  // namespace zar
