@@ -1,0 +1,28 @@
+# Sourced by run.sh and test.sh: installs what is missing on Debian, then builds.
+# Usage: setup_zar program|tests
+setup_zar() {
+    local what=$1
+    local packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev)
+    if [ "$what" = tests ]; then
+        packages+=(libgtest-dev xvfb xdotool x11-apps imagemagick)
+    fi
+    local missing=()
+    for p in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    if [ ${#missing[@]} -gt 0 ]; then
+        echo "Installing: ${missing[*]}"
+        local sudo=()
+        [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+        "${sudo[@]}" apt-get update -qq
+        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
+    fi
+    local jobs
+    jobs=$(nproc 2>/dev/null || echo 2)
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    if [ "$what" = tests ]; then
+        cmake --build build -j"$jobs"
+    else
+        cmake --build build -j"$jobs" --target zar
+    fi
+}

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test: once as built, once more under
+# the address and undefined-behaviour sanitizers.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/setup.sh
+setup_zar tests
+jobs=$(nproc 2>/dev/null || echo 2)
+ctest --test-dir build --output-on-failure -j"$jobs"
+if [ "${ZAR_SKIP_SANITIZERS:-}" != 1 ]; then
+    cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DZAR_SANITIZE=ON >/dev/null
+    cmake --build build-sanitize -j"$jobs"
+    ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+fi
