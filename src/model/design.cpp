@@ -12,4 +12,6 @@ void ClearDesignModel() {
     TheDesign.room.DesignNamed = false;
 }
 
+void ResetDesign() { TheDesign = Design{}; }
+
 }  // namespace zar
