@@ -1,1 +1,156 @@
 #include "platform/headless/headless_backend.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+
+#include "model/design.h"
+#include "model/scaling.h"
+#include "model/session.h"
+#include "platform/graphics.h"
+#include "platform/headless/snapshot.h"
+#include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
+#include "ui/backgrounds.h"
+#include "ui/mouse.h"
+
+namespace zar {
+
+// A click's button goes up this long after it went down.
+constexpr uint64_t ClickHoldMs = 50;
+
+HeadlessBackend::HeadlessBackend(HeadlessOptions options) : options_(std::move(options)) {}
+
+bool HeadlessBackend::MousePresent() { return !options_.noMouse; }
+
+int HeadlessBackend::OpenGraphics(std::string& error) {
+    // The error text stays empty, so graphics initialisation falls back to the
+    // library's standard message for the code.
+    error.clear();
+    return options_.graphicsError < 0 ? options_.graphicsError : 0;
+}
+
+void HeadlessBackend::Poll() { AdvanceTo(now_ + 1); }
+
+void HeadlessBackend::Delay(int ms) { AdvanceTo(now_ + static_cast<uint64_t>(std::max(ms, 0))); }
+
+uint64_t HeadlessBackend::NowMs() { return now_; }
+
+std::size_t HeadlessBackend::LargestFreeBlock() { return options_.largestFreeBlock; }
+
+void HeadlessBackend::Exit(int code) { throw RunEnded{code}; }
+
+void HeadlessBackend::Load(const Script& script, std::size_t from) {
+    for (std::size_t i = from; i < script.actions.size(); ++i) Schedule(script.actions[i]);
+    endAt_ = script.endAt;
+}
+
+void HeadlessBackend::Schedule(ScriptAction action) {
+    auto later = std::upper_bound(pending_.begin(), pending_.end(), action.at,
+                                  [](uint64_t at, const ScriptAction& a) { return at < a.at; });
+    pending_.insert(later, std::move(action));
+}
+
+void HeadlessBackend::AdvanceTo(uint64_t target) {
+    uint64_t stop = std::min(target, endAt_);
+    while (!pending_.empty() && pending_.front().at <= stop) {
+        ScriptAction action = std::move(pending_.front());
+        pending_.pop_front();
+        if (action.at > now_) now_ = action.at;
+        Apply(action);
+    }
+    if (target >= endAt_) {
+        now_ = std::max<uint64_t>(now_, endAt_);
+        throw RunEnded{3};
+    }
+    now_ = target;
+}
+
+void HeadlessBackend::Apply(const ScriptAction& a) {
+    switch (a.kind) {
+        case ScriptAction::Keys:
+            for (uint8_t b : a.keys) PushKey(b);
+            break;
+        case ScriptAction::Move:
+            DriverUserMove(a.x, a.y);
+            break;
+        case ScriptAction::Down:
+        case ScriptAction::Up:
+            DriverUserButton(a.button, a.kind == ScriptAction::Down);
+            break;
+        case ScriptAction::Click: {
+            DriverUserMove(a.x, a.y);
+            DriverUserButton(a.button, true);
+            ScriptAction up = a;
+            up.kind = ScriptAction::Up;
+            up.at = a.at + ClickHoldMs;
+            Schedule(std::move(up));
+            break;
+        }
+        case ScriptAction::Snap:
+            if (!WriteSnap(a.name))
+                std::fprintf(stderr, "zar-script: line %d: cannot write %s/%s.png\n", a.line, options_.outDir.c_str(),
+                             a.name.c_str());
+            break;
+        case ScriptAction::End:
+            break;
+    }
+}
+
+bool HeadlessBackend::WriteSnap(const std::string& name) const {
+    std::error_code ec;
+    std::filesystem::create_directories(options_.outDir, ec);
+    return WriteSnapshot((std::filesystem::path(options_.outDir) / (name + ".png")).string());
+}
+
+void ResetProgramState() {
+    ResetMouseDriver();
+    ClearKeyBuffer();
+    GraphResult();
+    ResetGraphicsState();
+    ClearDevice();
+    Layout = ScreenLayout{};
+    BoxBackground.clear();
+    MenuBackground.clear();
+    DialogBackground.clear();
+    CursorShown = false;
+    ResetDesign();
+    ConfirmMode = true;
+    NoteCall("start-up");
+}
+
+HeadlessSession::HeadlessSession(std::string_view script, HeadlessOptions options, bool openScreen)
+    : backend_(std::move(options)), previous_(&CurrentBackend()) {
+    Queue(script);
+    SetBackend(&backend_);
+    ResetProgramState();
+    if (openScreen) {
+        InitGraph();
+        SetScreenLayout(static_cast<uint16_t>(GetMaxX()), static_cast<uint16_t>(GetMaxY()));
+        BoxBackground.assign(ImageSize(0, 0, 400, 100), 0);
+        MenuBackground.assign(ImageSize(0, 0, 150, 210), 0);
+        DialogBackground.assign(ImageSize(0, 0, 200, 200), 0);
+    }
+}
+
+HeadlessSession::~HeadlessSession() { SetBackend(previous_); }
+
+void HeadlessSession::Queue(std::string_view text) {
+    Script next = script_;
+    if (next.cursor < Now()) {
+        next.cursor = Now();
+        next.afterWait = false;
+    }
+    std::size_t from = next.actions.size();
+    std::string error;
+    if (!ContinueScript(text, next, error)) throw std::invalid_argument(error);
+    backend_.Load(next, from);
+    script_ = std::move(next);
+}
+
+uint64_t HeadlessSession::Now() const { return const_cast<HeadlessBackend&>(backend_).NowMs(); }
+
+bool HeadlessSession::Snap(const std::string& name) const { return backend_.WriteSnap(name); }
+
+}  // namespace zar

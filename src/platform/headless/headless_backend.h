@@ -2,7 +2,9 @@
 // The scripted platform: input from a script of timed actions, a virtual clock, and
 // snapshots of the screen. zar-script drives the whole program with it; unit tests use
 // HeadlessSession to queue the same actions and call one operation.
+#include <atomic>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +21,8 @@ struct HeadlessOptions {
     std::size_t largestFreeBlock = std::size_t{1} << 30;
 };
 
+inline constexpr int DefaultPace = 400;
+
 struct ScriptAction {
     enum Kind { Keys, Move, Down, Up, Click, Snap, End } kind = Keys;
     uint64_t at = 0;            // virtual ms
@@ -32,16 +36,64 @@ struct ScriptAction {
 struct Script {
     std::vector<ScriptAction> actions;
     uint64_t endAt = 0;  // the run stops with exit code 3 at this virtual time
+    // Where scheduling stands after the last line, so that more text can follow.
+    uint64_t cursor = 0;         // time of the last action or the end of the last wait
+    int pace = DefaultPace;
+    bool afterWait = false;      // the next input action follows without a pace gap
+    bool ended = false;          // an `end` line was read
 };
 
 // Parses script text, scheduling from virtual time `start`. On a bad line returns false
 // with a message naming the line number.
 bool ParseScript(std::string_view text, Script& script, std::string& error, uint64_t start = 0);
+// Parses more text after what `script` already holds, going on with its pace and
+// schedule; the new actions are appended. Lines are numbered from 1 within `text`.
+bool ContinueScript(std::string_view text, Script& script, std::string& error);
+
+// The Backend of scripted runs. Time moves only when the program polls (1 ms) or
+// delays (the delay at once); the actions whose time has come are applied on the way,
+// each at its own time. Polling past the script's end throws RunEnded{3}.
+class HeadlessBackend final : public Backend {
+public:
+    explicit HeadlessBackend(HeadlessOptions options = {});
+
+    bool MousePresent() override;
+    int OpenGraphics(std::string& error) override;
+    void CloseGraphics() override {}
+    void Poll() override;
+    void Delay(int ms) override;
+    uint64_t NowMs() override;
+    void WarpPointer(int, int) override {}
+    void CursorVisibilityChanged(bool) override {}
+    std::size_t LargestFreeBlock() override;
+    [[noreturn]] void Exit(int code) override;
+
+    // Schedules the script's actions from index `from` on and takes its end time.
+    void Load(const Script& script, std::size_t from = 0);
+    const HeadlessOptions& Options() const { return options_; }
+    std::size_t PendingActions() const { return pending_.size(); }
+    uint64_t EndAt() const { return endAt_; }
+    // Writes outDir/name.png (creating outDir); false when it cannot be written.
+    bool WriteSnap(const std::string& name) const;
+
+private:
+    void AdvanceTo(uint64_t target);
+    void Apply(const ScriptAction& action);
+    void Schedule(ScriptAction action);
+
+    HeadlessOptions options_;
+    std::deque<ScriptAction> pending_;  // ordered by time, equal times in script order
+    uint64_t endAt_ = 0;
+    // Read by the wall-clock guard of zar-script from its own thread.
+    std::atomic<uint64_t> now_{0};
+};
 
 // Installs the headless backend for its lifetime and resets the platform, the mouse
 // driver, the key buffer, the design and the screen. With openScreen it also does what
 // start-up does before the event loop (graphics, layout, the three buffers), so that a
 // test can call a single operation. Input comes from script text queued at any time.
+// As in a scripted run, the input ends `pace` ms after the last queued action: an
+// operation that goes on polling past that throws RunEnded{3} instead of hanging.
 class HeadlessSession {
 public:
     explicit HeadlessSession(std::string_view script = {}, HeadlessOptions options = {}, bool openScreen = true);
@@ -49,11 +101,22 @@ public:
     HeadlessSession(const HeadlessSession&) = delete;
     HeadlessSession& operator=(const HeadlessSession&) = delete;
 
-    // Appends actions, scheduled after what is already queued (or from now).
+    // Appends actions, scheduled after what is already queued (or from now). A bad
+    // line throws std::invalid_argument with the message.
     void Queue(std::string_view script);
     uint64_t Now() const;
     bool Snap(const std::string& name) const;  // writes outDir/name.png now
+    HeadlessBackend& Platform() { return backend_; }
+
+private:
+    HeadlessBackend backend_;
+    Script script_;
+    Backend* previous_;
 };
+
+// Puts every global the program and its platform keep back to its start value: mouse
+// driver, key buffer, graphics state and screen, cursor flag, design, confirm mode.
+void ResetProgramState();
 
 // zar-script: runs the program's start-up with the arguments under the script and
 // returns the run's exit code.
