@@ -1,0 +1,88 @@
+#include "model/scaling.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "render/icons.h"
+#include "ui/backgrounds.h"
+#include "ui/menu_item.h"
+#include "ui/mouse.h"
+#include "ui/widgets.h"
+
+namespace zar {
+namespace {
+
+struct ScreenRect {
+    uint16_t x, y, w, h;
+};
+
+ScreenRect On(uint16_t x, uint16_t y, const MenuRect& r) {
+    return {static_cast<uint16_t>(x + r.x), static_cast<uint16_t>(y + r.y), r.w, r.h};
+}
+
+bool Available(const MenuItem& item, int n) { return item.available == nullptr || item.available(n); }
+
+void DrawItems(uint16_t x, uint16_t y, const MenuSpec& menu) {
+    for (const MenuItem& item : menu.items) {
+        DrawIcon(static_cast<uint16_t>(x + item.iconX), static_cast<uint16_t>(y + item.iconY), item.icon);
+        SetColor(Black);
+        OutTextXY(long{x} + item.labelX, long{y} + item.labelY, item.label);
+        if (item.underline.x2 != 0)
+            Line(long{x} + item.underline.x1, long{y} + item.underline.y, long{x} + item.underline.x2,
+                 long{y} + item.underline.y);
+        if (item.hatch.w != 0 && !Available(item, menu.n)) {
+            ScreenRect h = On(x, y, item.hatch);
+            Hatch(h.x, h.y, h.w, h.h, 3, LightGray);
+            SetColor(Black);
+        }
+    }
+}
+
+}  // namespace
+
+int RunMenu(uint16_t x, uint16_t y, const MenuSpec& menu) {
+    // Only left presses made while the menu is open may choose.
+    uint16_t px, py;
+    LastPress(LeftButton, px, py);
+    if (menu.waitForRelease)
+        while (!NoButtonDown()) {
+        }
+    if (x + menu.w > Layout.MaxX) x = static_cast<uint16_t>(Layout.MaxX - menu.w);
+    if (y + menu.h > Layout.MaxY) y = static_cast<uint16_t>(Layout.MaxY - menu.h);
+
+    GetImage(x, y, long{x} + menu.w, long{y} + menu.h, MenuBackground);
+    FilledBox(x, y, menu.w, menu.h, LightGray);
+    SetColor(Black);
+    SetTextStyle(SmallFont, HorizDir, 4);
+    DrawItems(x, y, menu);
+    if (menu.decorate != nullptr) menu.decorate(x, y, menu.n);
+    RaisedBevel(x, y, menu.w, menu.h);
+    ShowMouse(true);
+
+    for (;;) {
+        for (const MenuItem& item : menu.items) {
+            if (!Available(item, menu.n)) continue;
+            ScreenRect r = On(x, y, item.rect);
+            if (!MouseIn(r.x, r.y, r.w, r.h)) continue;
+            ShowMouse(false);
+            RaisedBevel(r.x, r.y, r.w, r.h);
+            ShowMouse(true);
+            do {
+                if (PressCount(LeftButton) > 0 && LastPressIn(r.x, r.y, r.w, r.h, LeftButton)) {
+                    ShowMouse(false);
+                    SunkenBevel(r.x, r.y, r.w, r.h);
+                    Delay(100);
+                    PutImage(x, y, MenuBackground, CopyPut);
+                    return item.code;
+                }
+            } while (MouseIn(r.x, r.y, r.w, r.h));
+            ShowMouse(false);
+            OutlineBox(r.x, r.y, r.w, r.h, LightGray);
+            ShowMouse(true);
+        }
+        if (PressCount(LeftButton) > 0 || PressCount(RightButton) > 0) break;
+    }
+    ShowMouse(false);
+    PutImage(x, y, MenuBackground, CopyPut);
+    return 0;
+}
+
+}  // namespace zar

@@ -1,0 +1,174 @@
+#include "ui/menus.h"
+
+#include <array>
+#include <string>
+
+#include "model/design.h"
+#include "model/placement.h"
+#include "platform/cp852.h"
+#include "platform/graphics.h"
+#include "render/icons.h"
+#include "ui/menu_item.h"
+#include "ui/widgets.h"
+
+namespace zar {
+namespace {
+
+// Rows 20 high on 100-wide faces (menus 110 wide) or 120-wide ones (menus 130 wide).
+constexpr MenuRect Row(uint8_t top, uint8_t w = 100) { return {5, top, w, 20}; }
+
+std::string Decimal(uint16_t v) { return std::to_string(v); }
+
+void Text(uint8_t colour, std::string_view text) {
+    SetColor(colour);
+    OutText(text);
+}
+
+void TextAt(long x, long y, uint8_t colour, std::string_view text) {
+    SetColor(colour);
+    OutTextXY(x, y, text);
+}
+
+// Either width of a door or window, the one that lies along its wall.
+uint16_t AlongWall(const PlanItem& item) {
+    uint8_t side = WallSide(item.StateCode);
+    return side == WallTop || side == WallBottom ? item.WidthCm : item.HeightCm;
+}
+
+// ---- wall and floor
+
+constexpr MenuItem WallItems[] = {
+    Item(IconDoor, 10, 7, "Nové dveře"_cp, 35, 7, Row(5), 1),
+    Item(IconWindow, 10, 28, "Nové okno"_cp, 35, 27, Row(25), 2),
+    Item(IconCancel, 10, 46, "Nic"_cp, 35, 47, Row(45), 3),
+};
+
+constexpr MenuItem FloorItems[] = {
+    Item(IconNewFurniture, 10, 6, "Nový objekt"_cp, 35, 7, Row(5), 1),
+    Item(IconCancel, 10, 27, "Nic"_cp, 35, 27, Row(25), 2),
+};
+
+// ---- furniture
+
+uint8_t PieceState(int n) { return TheDesign.furniture[n].StateCode; }
+bool Unlocked(int n) { return !IsLocked(PieceState(n)); }
+bool InsideRoom(int n) { return PieceInsideRoom(n); }
+
+void FurnitureInfo(uint16_t x, uint16_t y, int n) {
+    const PlanItem& piece = TheDesign.furniture[n];
+    uint8_t s = piece.StateCode;
+    SunkenBevel(static_cast<uint16_t>(x + 5), static_cast<uint16_t>(y + 127), 100, 1);
+    MoveTo(long{x} + 10, long{y} + 131);
+    Text(Black, "Objekt: "_cp);
+    Text(LightCyan, Decimal(static_cast<uint16_t>(n)));
+    if (IsLocked(s)) OutText("*");
+    if (IsLifted(s)) OutText("+");
+    TextAt(long{x} + 10, long{y} + 145, Black, "Název: "_cp);
+    // A long name is cut to the face, so that closing the menu leaves none of it behind.
+    std::string name = piece.Name.Str();
+    while (!name.empty() && 10 + TextWidth(name) > 110 - 2) name.pop_back();
+    TextAt(long{x} + 10, long{y} + 159, LightCyan, name);
+    TextAt(long{x} + 10, long{y} + 173, Black, "Rozměry: "_cp);
+    MoveTo(long{x} + 10, long{y} + 187);
+    Text(LightCyan, Decimal(piece.WidthCm));
+    Text(Black, " x ");
+    Text(LightCyan, Decimal(piece.HeightCm));
+    Text(Black, " cm");
+}
+
+// ---- doors and windows
+
+uint8_t DoorState(int n) { return TheDesign.doors[n].StateCode; }
+bool DoorClosed(int n) { return SwingState(DoorState(n)) == 0; }
+bool DoorOpen(int n) { return SwingState(DoorState(n)) != 0; }
+
+void DoorInfo(uint16_t x, uint16_t y, int n) {
+    SunkenBevel(static_cast<uint16_t>(x + 5), static_cast<uint16_t>(y + 107), 120, 1);
+    MoveTo(long{x} + 10, long{y} + 111);
+    Text(Black, "Dveře: "_cp);
+    Text(LightCyan, "D ");
+    OutText(Decimal(static_cast<uint16_t>(n)));
+    MoveTo(long{x} + 10, long{y} + 125);
+    Text(Black, "Šířka: "_cp);
+    Text(LightCyan, Decimal(AlongWall(TheDesign.doors[n])));
+    Text(Black, " cm");
+}
+
+constexpr MenuItem WindowItems[] = {
+    Item(IconDelete, 10, 7, "Smazat"_cp, 35, 7, Row(5, 120), 1),
+    Item(IconCancel, 10, 27, "Nic"_cp, 35, 27, Row(25, 120), 2),
+};
+
+void WindowInfo(uint16_t x, uint16_t y, int n) {
+    SunkenBevel(static_cast<uint16_t>(x + 5), static_cast<uint16_t>(y + 47), 120, 1);
+    MoveTo(long{x} + 10, long{y} + 51);
+    Text(Black, "Okno: "_cp);
+    Text(LightCyan, "O ");
+    OutText(Decimal(static_cast<uint16_t>(n)));
+    MoveTo(long{x} + 10, long{y} + 65);
+    Text(Black, "Šířka: "_cp);
+    Text(LightCyan, Decimal(AlongWall(TheDesign.windows[n])));
+    Text(Black, " cm");
+}
+
+// ---- main menu
+
+bool Named(int) { return TheDesign.room.DesignNamed; }
+bool HasRoom(int) { return TheDesign.room.RoomExists; }
+
+constexpr MenuItem MainItems[] = {
+    Item(IconNewRoom, 10, 7, "Nový"_cp, 35, 7, Row(5), 1, nullptr, {}, {34, 40, 20}),
+    Item(IconOpen, 12, 31, "Otevřít"_cp, 35, 32, Row(30), 2, nullptr, {}, {34, 40, 45}),
+    Item(IconSave, 12, 51, "Uložit"_cp, 35, 52, Row(50), 3, Named, Row(50), {34, 40, 65}),
+    Item(IconSave, 12, 71, "Uložit jako"_cp, 35, 72, Row(70), 4, HasRoom, Row(70), {73, 78, 86}),
+    Item(IconPrint, 12, 91, "Tisknout"_cp, 35, 92, Row(90), 5, HasRoom, Row(90), {35, 40, 105}),
+    Item(IconQuit, 12, 117, "Konec"_cp, 35, 117, Row(115), 6, nullptr, {}, {34, 40, 130}),
+    Item(IconCancel, 13, 142, "Nic"_cp, 35, 142, Row(140), 7),
+};
+
+void MainSeparators(uint16_t x, uint16_t y, int) {
+    for (int top : {27, 112, 137}) SunkenBevel(static_cast<uint16_t>(x + 5), static_cast<uint16_t>(y + top), 100, 1);
+}
+
+}  // namespace
+
+int WallMenu(uint16_t x, uint16_t y) { return RunMenu(x, y, {110, 70, WallItems}); }
+
+int FloorMenu(uint16_t x, uint16_t y) { return RunMenu(x, y, {110, 50, FloorItems}); }
+
+int FurnitureMenu(uint16_t x, uint16_t y, int n) {
+    uint8_t s = PieceState(n);
+    bool lifted = IsLifted(s), locked = IsLocked(s);
+    const std::array<MenuItem, 6> items = {{
+        Item(IconCopy, 10, 6, "Kopírovat"_cp, 35, 7, Row(5), 1),
+        Item(IconRename, 10, 27, "Pojmenovat"_cp, 35, 27, Row(25), 2),
+        Item(lifted ? IconPutDown : IconLift, 10, 48, lifted ? "Položit"_cp : "Zvednout"_cp, 35, 47, Row(45), 3,
+             Unlocked, Row(45)),
+        Item(IconDelete, 10, 67, "Smazat"_cp, 35, 67, Row(65), 4),
+        Item(locked ? IconUnlock : IconLock, 10, 87, locked ? "Odemknout"_cp : "Zamknout"_cp, 35, 87, Row(85), 5,
+             InsideRoom, Row(85)),
+        Item(IconCancel, 10, 107, "Nic"_cp, 35, 107, Row(105), 6),
+    }};
+    return RunMenu(x, y, {110, 210, items, n, FurnitureInfo, true});
+}
+
+int DoorMenu(uint16_t x, uint16_t y, int n) {
+    bool across = WallSide(DoorState(n)) == WallTop || WallSide(DoorState(n)) == WallBottom;
+    // The two opening rows are hatched as one area, from the second.
+    const std::array<MenuItem, 5> items = {{
+        Item(IconDoorOpenFirst, 10, 6, across ? "Otevři doleva"_cp : "Otevřít nahoru"_cp, 35, 7, Row(5, 120), 1,
+             DoorClosed),
+        Item(IconDoorOpenSecond, 10, 28, across ? "Otevři doprava"_cp : "Otevřít dolů"_cp, 35, 27, Row(25, 120), 2,
+             DoorClosed, {5, 5, 120, 40}),
+        Item(IconDoor, 10, 46, "Zavřít"_cp, 35, 47, Row(45, 120), 3, DoorOpen, {5, 45, 120, 40}),
+        Item(IconDelete, 10, 67, "Smazat"_cp, 35, 67, Row(65, 120), 4),
+        Item(IconCancel, 10, 87, "Nic"_cp, 35, 87, Row(85, 120), 5),
+    }};
+    return RunMenu(x, y, {130, 150, items, n, DoorInfo});
+}
+
+int WindowMenu(uint16_t x, uint16_t y, int n) { return RunMenu(x, y, {130, 90, WindowItems, n, WindowInfo}); }
+
+int MainMenu(uint16_t x, uint16_t y) { return RunMenu(x, y, {110, 165, MainItems, 0, MainSeparators}); }
+
+}  // namespace zar
