@@ -29,9 +29,12 @@ uint8_t WindowAt(uint16_t px, uint16_t py);
 bool PieceInsideRoom(int k);
 bool PieceClearOfWalls(int k);
 bool PlacementValid(int k);
+// The square an open door sweeps (by its wall only), cut to the 16-bit range; the
+// placement test itself uses the uncut square.
 Rect DoorSwingSquare(const PlanItem& door);
 
 enum class Band { None, Top, Left, Right, Bottom };
+// Cut to the 16-bit range like DoorSwingSquare; WallBandAt tests the uncut band.
 Rect WallBandRect(Band band);
 // The band whose open rectangle holds the point, tested top, left, right, bottom.
 Band WallBandAt(uint16_t px, uint16_t py);
