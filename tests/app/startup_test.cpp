@@ -1,0 +1,92 @@
+// Start-up under scripted runs: the failures and their lines, the -n switch.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/session.h"
+#include "platform/headless/headless_backend.h"
+
+namespace zar {
+namespace {
+
+struct Outcome {
+    int code;
+    std::string out;
+};
+
+Outcome Start(const std::vector<std::string>& args, HeadlessOptions options = {}, const std::string& script = {}) {
+    testing::internal::CaptureStdout();
+    int code = RunScript(script, args, options);
+    return {code, testing::internal::GetCapturedStdout()};
+}
+
+TEST(StartupFailure, NoMouseDriver) {
+    HeadlessOptions options;
+    options.noMouse = true;
+    Outcome run = Start({}, options);
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.out, "Chyba - neni nainstalovan ovladac mysi !\n");
+}
+
+TEST(StartupFailure, GraphicsInitialisation) {
+    struct Case { int code; const char* out; };
+    const Case cases[] = {
+        {-3, "Chyba - pri inicializaci grafiky : Device driver file not found\n"
+             "Nebyl nalezen ovladac pro Vasi grafickou kartu !\n"},
+        {-2, "Chyba - pri inicializaci grafiky : Graphics hardware not detected\n"},
+        {-5, "Chyba - pri inicializaci grafiky : Not enough memory to load driver\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        HeadlessOptions options;
+        options.graphicsError = c.code;
+        Outcome run = Start({"-n"}, options);
+        EXPECT_EQ(run.code, 1);
+        EXPECT_EQ(run.out, c.out);
+    }
+}
+
+TEST(StartupFailure, NoMemoryForTheScreenBuffers) {
+    // The largest buffer is the message boxes': 4 + 401 * 101 bytes.
+    struct Case { std::size_t freeBlock; int code; };
+    const Case cases[] = {{100, 1}, {40504, 1}, {40505, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.freeBlock);
+        HeadlessOptions options;
+        options.largestFreeBlock = c.freeBlock;
+        Outcome run = Start({"-n"}, options);
+        EXPECT_EQ(run.code, c.code);
+        EXPECT_EQ(run.out, c.code == 1 ? "Chyba - malo pameti !\n" : "");
+    }
+}
+
+TEST(StartupSwitch, OnlyAnExactFirstArgumentTurnsConfirmationsOff) {
+    struct Case { std::vector<std::string> args; bool confirm; };
+    const Case cases[] = {
+        {{}, true},           {{"-n"}, false},     {{"-N"}, false},      {{"-nx"}, true},
+        {{"n"}, true},        {{""}, true},        {{"x", "-n"}, true},  {{"-n", "x"}, false},
+        {{"--n"}, true},      {{"-n "}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        ConfirmMode = !c.confirm;
+        Outcome run = Start(c.args);
+        EXPECT_EQ(run.code, 3);  // ran until the script ran out
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(ConfirmMode, c.confirm);
+    }
+}
+
+TEST(StartupScript, BadScriptNeverStartsTheProgram) {
+    ConfirmMode = false;
+    testing::internal::CaptureStderr();
+    Outcome run = Start({}, {}, "key enter\nkey enter\nfly away\n");
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(run.code, 2);
+    EXPECT_NE(err.find("line 3"), std::string::npos) << err;
+    EXPECT_FALSE(ConfirmMode);  // start-up did not run
+}
+
+}  // namespace
+}  // namespace zar
