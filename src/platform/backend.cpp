@@ -1,5 +1,6 @@
 #include "platform/backend.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
@@ -27,15 +28,16 @@ private:
 
 NullBackend nullBackend;
 Backend* current = &nullBackend;
-const char* lastCall = "start-up";
+// Read by the script runner's wall-clock guard from its own thread.
+std::atomic<const char*> lastCall{"start-up"};
 
 }  // namespace
 
 Backend& CurrentBackend() { return *current; }
 void SetBackend(Backend* backend) { current = backend ? backend : &nullBackend; }
 
-void NoteCall(const char* what) { lastCall = what; }
-const char* LastCall() { return lastCall; }
+void NoteCall(const char* what) { lastCall.store(what, std::memory_order_relaxed); }
+const char* LastCall() { return lastCall.load(std::memory_order_relaxed); }
 
 void ExitProgram(int code) {
     std::fflush(stdout);

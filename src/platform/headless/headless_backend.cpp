@@ -35,7 +35,7 @@ void HeadlessBackend::Poll() { AdvanceTo(now_ + 1); }
 
 void HeadlessBackend::Delay(int ms) { AdvanceTo(now_ + static_cast<uint64_t>(std::max(ms, 0))); }
 
-uint64_t HeadlessBackend::NowMs() { return now_; }
+uint64_t HeadlessBackend::NowMs() { return Clock(); }
 
 std::size_t HeadlessBackend::LargestFreeBlock() { return options_.largestFreeBlock; }
 
@@ -149,7 +149,7 @@ void HeadlessSession::Queue(std::string_view text) {
     script_ = std::move(next);
 }
 
-uint64_t HeadlessSession::Now() const { return const_cast<HeadlessBackend&>(backend_).NowMs(); }
+uint64_t HeadlessSession::Now() const { return backend_.Clock(); }
 
 bool HeadlessSession::Snap(const std::string& name) const { return backend_.WriteSnap(name); }
 

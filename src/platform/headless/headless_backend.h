@@ -73,6 +73,7 @@ public:
     const HeadlessOptions& Options() const { return options_; }
     std::size_t PendingActions() const { return pending_.size(); }
     uint64_t EndAt() const { return endAt_; }
+    uint64_t Clock() const { return now_.load(std::memory_order_relaxed); }
     // Writes outDir/name.png (creating outDir); false when it cannot be written.
     bool WriteSnap(const std::string& name) const;
 
