@@ -48,6 +48,15 @@ inline Pixels ReadSnap(const std::string& name) {
     return Pixels(first, first + ScreenWidth * ScreenHeight);
 }
 
+// False when the snapshot was never taken.
+inline bool TryReadSnap(const std::string& name, Pixels& out) {
+    auto fb = std::make_unique<Framebuffer>();
+    if (!ReadSnapshot(SnapDir() + "/" + name + ".png", *fb)) return false;
+    const uint8_t* first = &fb->pixels[0][0];
+    out.assign(first, first + ScreenWidth * ScreenHeight);
+    return true;
+}
+
 // A review picture for a person to look at, beside the build.
 inline void WriteReview(const std::string& name) {
     EXPECT_TRUE(WriteSnapshot(std::string(ZAR_BINARY_DIR) + "/ui-" + name + ".png"));
