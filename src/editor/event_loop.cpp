@@ -1,18 +1,133 @@
 #include "editor/event_loop.h"
 
+#include "editor/commands.h"
+#include "model/design.h"
+#include "model/new_room.h"
+#include "model/placement.h"
+#include "model/scaling.h"
+#include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "render/icons.h"
+#include "render/plan.h"
 #include "ui/mouse.h"
 
 namespace zar {
 
-// Until the commands land, the loop only keeps the window alive.
+bool ExtendedKeyPending = false;
+
+namespace {
+
+// Scan codes of the extended keys the loop acts on.
+constexpr uint8_t ScanAltN = 49, ScanAltO = 24, ScanAltU = 22, ScanAltJ = 36, ScanAltT = 20,
+                  ScanAltK = 37, ScanAltM = 50;
+
+void MenuIconShows(int icon) { DrawIcon(Layout.MenuIconX, Layout.MenuIconY, icon); }
+
+// A main-menu command shows the active menu icon while it runs.
+void RunWithActiveIcon(void (*command)()) {
+    MenuIconShows(IconMenuActive);
+    command();
+    MenuIconShows(IconMenu);
+}
+
+void ExtendedKey(uint8_t scan) {
+    ShowMouse(false);
+    switch (scan) {
+        case ScanF1: HelpCommand(); break;
+        case ScanF10: RunWithActiveIcon(MainMenuCommand); break;
+        case ScanAltN: RunWithActiveIcon(NewRoom); break;
+        case ScanAltO: RunWithActiveIcon(OpenCommand); break;
+        case ScanAltU: RunWithActiveIcon(SaveCommand); break;
+        case ScanAltJ: RunWithActiveIcon(SaveAsCommand); break;
+        case ScanAltK: RunWithActiveIcon(QuitCommand); break;
+        case ScanAltT:
+            if (TheDesign.room.RoomExists) PrintCommand();
+            MenuIconShows(IconMenu);
+            break;
+        case ScanAltM:
+            if (TheDesign.room.RoomExists) MeasureTool();
+            break;
+        default: MenuIconShows(IconMenu); break;
+    }
+    ShowMouse(true);
+}
+
+// Returns true when the key ended the turn.
+bool Keyboard() {
+    if (!KeyPressed()) return false;
+    uint8_t code = ReadKey();
+    if (ExtendedKeyPending) {
+        ExtendedKeyPending = false;
+        ExtendedKey(code);
+        return true;
+    }
+    if (code == 0) {
+        ExtendedKeyPending = true;
+        return true;
+    }
+    return false;
+}
+
+bool IconSquare(uint16_t x, uint16_t y) { return LastPressIn(x, y, 20, 20, LeftButton); }
+
+// Returns true when the click ended the turn.
+bool LeftButtonTurn() {
+    if (PressCount(LeftButton) == 0) return false;
+    uint16_t px, py;
+    LastPress(LeftButton, px, py);
+    if (IconSquare(Layout.HelpIconX, Layout.HelpIconY)) {
+        ShowMouse(false);
+        HelpCommand();
+        ShowMouse(true);
+        return true;
+    }
+    if (IconSquare(Layout.MeasureIconX, Layout.MeasureIconY) && TheDesign.room.RoomExists) {
+        ShowMouse(false);
+        MeasureTool();
+        ShowMouse(true);
+        return true;
+    }
+    if (IconSquare(Layout.MenuIconX, Layout.MenuIconY)) {
+        ShowMouse(false);
+        MainMenuCommand();
+        MenuIconShows(IconMenu);
+        ShowMouse(true);
+        return true;
+    }
+    // Locked pieces are transparent to the left button.
+    uint8_t k = FurnitureAt(1, px, py);
+    while (k != NoItem && IsLocked(TheDesign.furniture[k].StateCode)) k = FurnitureAt(k + 1, px, py);
+    if (k == NoItem) return false;
+    ShowMouse(false);
+    SetColor(Black);
+    DrawFurniture(k);
+    DragPiece(k);
+    ShowMouse(true);
+    return true;
+}
+
+void RightButtonTurn() {
+    if (PressCount(RightButton) == 0) return;
+    uint16_t x, y;
+    LastPress(RightButton, x, y);
+    ShowMouse(false);
+    if (uint8_t k = FurnitureAt(1, x, y); k != NoItem) FurnitureAction(k, x, y);
+    else if (uint8_t d = DoorAt(x, y); d != NoItem) DoorAction(d, x, y);
+    else if (uint8_t w = WindowAt(x, y); w != NoItem) WindowAction(w, x, y);
+    else if (WallBandAt(x, y) != Band::None) WallAction(x, y);
+    else if (TheDesign.room.RoomExists) FloorAction(x, y);
+    ShowMouse(true);
+}
+
+}  // namespace
+
 void EventLoop() {
     ShowMouse(true);
     for (;;) {
         Delay(150);
-        while (KeyPressed()) ReadKey();
-        PressCount(LeftButton);
-        PressCount(RightButton);
+        if (Keyboard()) continue;
+        if (LeftButtonTurn()) continue;
+        RightButtonTurn();
     }
 }
 
