@@ -35,8 +35,8 @@ TEST(PlanSnapshot, WorkingScreen) {
     AddDoor(Half::LeftLower, 80, 40, 2);
     AddDoor(Half::RightUpper, 80, 60, 1);
     AddDoor(Half::BottomRight, 90, 40, 2);
-    AddDoor(Half::TopRight, 70, 30, 0);                       // closed
-    AddWindow(Half::TopRight, 120, 140);
+    AddDoor(Half::TopRight, 70, 100, 0);                      // closed
+    AddWindow(Half::BottomLeft, 120, 150);
     AddWindow(Half::LeftUpper, 100, 60);
     RedrawScreen();
     ASSERT_TRUE(WriteSnapshot(std::string(ZAR_BINARY_DIR) + "/plan-sample.png"));
