@@ -57,6 +57,14 @@ int RunMenu(uint16_t x, uint16_t y, const MenuSpec& menu) {
     RaisedBevel(x, y, menu.w, menu.h);
     ShowMouse(true);
 
+    auto choose = [&](const MenuItem& item) {
+        ScreenRect r = On(x, y, item.rect);
+        ShowMouse(false);
+        SunkenBevel(r.x, r.y, r.w, r.h);
+        Delay(100);
+        PutImage(x, y, MenuBackground, CopyPut);
+        return item.code;
+    };
     for (;;) {
         for (const MenuItem& item : menu.items) {
             if (!Available(item, menu.n)) continue;
@@ -66,19 +74,22 @@ int RunMenu(uint16_t x, uint16_t y, const MenuSpec& menu) {
             RaisedBevel(r.x, r.y, r.w, r.h);
             ShowMouse(true);
             do {
-                if (PressCount(LeftButton) > 0 && LastPressIn(r.x, r.y, r.w, r.h, LeftButton)) {
-                    ShowMouse(false);
-                    SunkenBevel(r.x, r.y, r.w, r.h);
-                    Delay(100);
-                    PutImage(x, y, MenuBackground, CopyPut);
-                    return item.code;
-                }
+                if (PressCount(LeftButton) > 0 && LastPressIn(r.x, r.y, r.w, r.h, LeftButton)) return choose(item);
             } while (MouseIn(r.x, r.y, r.w, r.h));
             ShowMouse(false);
             OutlineBox(r.x, r.y, r.w, r.h, LightGray);
             ShowMouse(true);
         }
-        if (PressCount(LeftButton) > 0 || PressCount(RightButton) > 0) break;
+        if (PressCount(LeftButton) > 0) {
+            // A press that arrived with the pointer's move, after the items were looked
+            // at, still chooses the item it fell on.
+            for (const MenuItem& item : menu.items) {
+                ScreenRect r = On(x, y, item.rect);
+                if (Available(item, menu.n) && LastPressIn(r.x, r.y, r.w, r.h, LeftButton)) return choose(item);
+            }
+            break;
+        }
+        if (PressCount(RightButton) > 0) break;
     }
     ShowMouse(false);
     PutImage(x, y, MenuBackground, CopyPut);
