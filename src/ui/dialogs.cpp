@@ -132,11 +132,10 @@ bool SizeDialog(uint8_t mode, std::string_view title, uint16_t& first, uint16_t&
             outcome = Outcome::Accepted;
         } else if (code == 27) {
             outcome = Outcome::Cancelled;
-        } else {
-            BlinkCaret(field);
-            Delay(100);
         }
         if (outcome != Outcome::Open) break;
+        BlinkCaret(fields[current]);
+        Delay(100);
         if (PressCount(LeftButton) > 0) {
             if (current == 1 && LastPressIn(fields[0].left, fields[0].top, fields[0].width, 20, LeftButton))
                 switchTo(0);

@@ -77,6 +77,15 @@ TEST(SizeDialogInput, KeysTypedBeforeItOpenedAreItsFirstInput) {
     EXPECT_EQ(second, 0);
 }
 
+TEST(SizeDialogInput, OneKeyPerBlinkOfTheCaret) {
+    HeadlessSession session(Input("type 1234\nkey tab\nkey enter"));
+    uint16_t first = 0, second = 0;
+    EXPECT_TRUE(SizeDialog(1, "Nová místnost"_cp, first, second));
+    EXPECT_EQ(first, 1234);
+    EXPECT_GE(session.Now(), 6u * 200);
+    EXPECT_LT(session.Now(), 6u * 200 + 300);
+}
+
 TEST(SizeDialogLayout, BoxFieldsAndButtons) {
     HeadlessSession session("pace 50\nwait 50");
     uint16_t a = 0, b = 0;
@@ -194,6 +203,7 @@ TEST(NameDialogInput, OneKeyPerBlinkOfTheCaret) {
     EXPECT_EQ(name, "abcdefgh");
     // Nine keys, each waiting for the hidden half of a 200 ms blink.
     EXPECT_GE(session.Now(), 9u * 200);
+    EXPECT_LT(session.Now(), 9u * 200 + 300);
 }
 
 TEST(NameDialogLayout, BoxFieldAndButtons) {
