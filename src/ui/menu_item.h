@@ -38,7 +38,7 @@ constexpr MenuItem Item(int icon, uint8_t iconX, uint8_t iconY, std::string_view
     return {icon, iconX, iconY, label, labelX, labelY, rect, code, available, hatch, underline};
 }
 
-struct MenuSpec {
+struct MenuTable {
     uint16_t w = 0, h = 0;
     std::span<const MenuItem> items;
     int n = 0;  // the item the menu is about, passed to availability and decoration
@@ -48,6 +48,6 @@ struct MenuSpec {
 };
 
 // Places, draws and polls the menu; returns the chosen item's code or 0.
-int RunMenu(uint16_t x, uint16_t y, const MenuSpec& menu);
+int RunMenu(uint16_t x, uint16_t y, const MenuTable& menu);
 
 }  // namespace zar

@@ -20,7 +20,7 @@ ScreenRect On(uint16_t x, uint16_t y, const MenuRect& r) {
 
 bool Available(const MenuItem& item, int n) { return item.available == nullptr || item.available(n); }
 
-void DrawItems(uint16_t x, uint16_t y, const MenuSpec& menu) {
+void DrawItems(uint16_t x, uint16_t y, const MenuTable& menu) {
     for (const MenuItem& item : menu.items) {
         DrawIcon(static_cast<uint16_t>(x + item.iconX), static_cast<uint16_t>(y + item.iconY), item.icon);
         SetColor(Black);
@@ -38,7 +38,7 @@ void DrawItems(uint16_t x, uint16_t y, const MenuSpec& menu) {
 
 }  // namespace
 
-int RunMenu(uint16_t x, uint16_t y, const MenuSpec& menu) {
+int RunMenu(uint16_t x, uint16_t y, const MenuTable& menu) {
     // Only left presses made while the menu is open may choose.
     uint16_t px, py;
     LastPress(LeftButton, px, py);
