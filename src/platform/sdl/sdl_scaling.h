@@ -1,0 +1,30 @@
+#pragma once
+// Where the 640 x 480 screen lies in the window: scaled by a whole factor, centred,
+// black borders around it. The one mapping between window and screen coordinates.
+
+namespace zar {
+
+struct ScreenPlacement {
+    int x = 0, y = 0, w = 0, h = 0;  // destination rectangle in window pixels
+    int factor = 1;                  // 0 when the window is smaller than the screen
+};
+
+// The largest whole factor by which the screen fits into an area, at least 1.
+int WholeScaleFactor(int areaW, int areaH);
+
+// The destination rectangle for a window of this size. A window smaller than the
+// screen gets the screen shrunk to fit, keeping its proportions.
+ScreenPlacement PlaceScreen(int windowW, int windowH);
+
+struct ScreenPoint {
+    long x, y;
+};
+
+// The screen pixel under a window point; points on the borders give the nearest
+// edge pixel.
+ScreenPoint WindowToScreen(const ScreenPlacement& p, int wx, int wy);
+
+// The window point at the centre of a screen pixel.
+void ScreenToWindow(const ScreenPlacement& p, long sx, long sy, int& wx, int& wy);
+
+}  // namespace zar
