@@ -1,0 +1,88 @@
+#!/bin/bash
+# The real window under Xvfb: the screen scaled by a whole factor, the arrow drawn over
+# it, keys and clicks taken, and the quit key ending the program through its question.
+# Usage: real_window.sh ZAR ZAR_SCRIPT
+set -u
+ZAR=$(realpath "$1")
+for tool in Xvfb xdotool xwd convert; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=
+zar_pid=
+cleanup() {
+    [ -n "$zar_pid" ] && kill "$zar_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+cd "$work" || exit 1
+
+display=
+for n in $(seq 140 199); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { display=:$n; break; }
+done
+[ -n "$display" ] || fail "no free display number"
+Xvfb "$display" -screen 0 1600x1200x24 -nolisten tcp >xvfb.log 2>&1 &
+xvfb_pid=$!
+export DISPLAY=$display
+for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+[ -e "/tmp/.X11-unix/X${display#:}" ] || fail "Xvfb did not start: $(cat xvfb.log)"
+
+"$ZAR" -n >out.txt 2>err.txt &
+zar_pid=$!
+win=$(timeout 10 xdotool search --sync --name '^ZAR$' | head -n 1)
+[ -n "$win" ] || fail "no window named ZAR appeared (stderr: $(cat err.txt))"
+
+eval "$(xdotool getwindowgeometry --shell "$win")"
+[ "$WIDTH" -ge 1280 ] && [ "$HEIGHT" -ge 960 ] || fail "window is ${WIDTH}x$HEIGHT, wanted at least 1280x960"
+
+# A plain letter and a click on the empty floor: both leave the screen as it is.
+xdotool mousemove --window "$win" 100 100
+sleep 0.3
+xdotool key --window "$win" x
+xdotool click 1
+sleep 0.5
+kill -0 "$zar_pid" 2>/dev/null || fail "zar ended after a key and a click (stderr: $(cat err.txt))"
+
+xwd -silent -id "$win" | convert xwd:- shot.png || fail "no screenshot"
+read -r shot_w shot_h < <(convert shot.png -format '%w %h\n' info:)
+[ "$shot_w" -ge 1280 ] && [ "$shot_h" -ge 960 ] || fail "screenshot is ${shot_w}x$shot_h"
+# The 640 x 480 screen at factor 2 fills a 1280 x 960 area centred in the window.
+left=$(((shot_w - 1280) / 2)); top=$(((shot_h - 960) / 2))
+convert shot.png -crop "1280x960+$left+$top" +repage screen.png
+
+# Black everywhere above the toolbar but for the arrow at window point (100, 100),
+# screen pixel (50, 50).
+max=$(convert screen.png -crop 1280x880+0+0 +repage -fill black -draw "rectangle 96,96,130,140" \
+      -format '%[fx:maxima]' info:)
+[ "$max" = 0 ] || fail "the screen above the toolbar is not black (brightest $max)"
+# The arrow: its tip black, its face white, drawn in screen pixels scaled by 2.
+face=$(convert screen.png -format '%[fx:p{102,106}.r+p{103,107}.g+p{102,107}.b]' info:)
+[ "$face" = 3 ] || fail "no white arrow face at the pointer (got $face)"
+# The toolbar row holds the icons.
+icons=$(convert screen.png -crop 1280x80+0+880 +repage -format '%[fx:maxima]' info:)
+[ "$icons" != 0 ] || fail "the toolbar row is black: no icons"
+# Nearest-neighbour whole scaling: the picture is made of 2 x 2 blocks.
+convert screen.png -sample 50% -sample 200% blocks.png
+diff_px=$(compare -metric AE screen.png blocks.png null: 2>&1)
+[ "$diff_px" = 0 ] || fail "the screen is not scaled in 2 x 2 blocks ($diff_px pixels differ)"
+
+# The quit key brings the program's own question; Enter answers it.
+xdotool key --window "$win" alt+k
+sleep 0.5
+xwd -silent -id "$win" | convert xwd:- -crop "1280x960+$left+$top" +repage question.png
+middle=$(convert question.png -crop 400x200+440+380 +repage -format '%[fx:maxima]' info:)
+[ "$middle" != 0 ] || fail "Alt+K showed no question"
+xdotool key --window "$win" Return
+for _ in $(seq 50); do kill -0 "$zar_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$zar_pid" 2>/dev/null && fail "zar still runs after the quit question was answered"
+wait "$zar_pid"
+code=$?
+zar_pid=
+[ "$code" = 0 ] || fail "zar ended with exit code $code"
+grep -q "^ZAR - navrh rozmisteni nabytku v mistnosti$" out.txt || fail "no quit lines: $(cat out.txt)"
+echo "real window: ok"
+exit 0
