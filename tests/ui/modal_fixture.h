@@ -32,8 +32,15 @@ inline Pixels CopyScreen() {
 
 inline int At(const Pixels& p, long x, long y) { return p[static_cast<std::size_t>(y * ScreenWidth + x)]; }
 
-// Where the snapshots taken by `snap` lines of the test scripts go.
-inline std::string SnapDir() { return std::string(ZAR_BINARY_DIR) + "/test-snaps/ui"; }
+// Where the snapshots taken by `snap` lines of the test scripts go: a folder per test, so
+// that tests running side by side never read each other's pictures.
+inline std::string SnapDir() {
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    std::string test = info ? std::string(info->test_suite_name()) + "." + info->name() : "none";
+    for (char& c : test)
+        if (c == '/') c = '_';
+    return std::string(ZAR_BINARY_DIR) + "/test-snaps/ui/" + test;
+}
 
 inline HeadlessOptions SnapOptions() {
     HeadlessOptions options;
