@@ -83,6 +83,9 @@ Box InkBox(const Outline& o) {
 // Adds the mark to a base glyph. Marks over capitals and ascenders sit in rows 0-1,
 // over lowercase letters in rows 3-4; centred on the base's ink.
 void AddAccent(Outline& o, char base, Accent accent) {
+    // An accented i or j loses its dot, so that the mark sits low, over the x-height.
+    if ((base == 'i' || base == 'j') && accent != Accent::Ogonek)
+        std::erase_if(o.lines, [](const Polyline& l) { return l.size() == 1; });
     Box b = InkBox(o);
     double cx = b.Empty() ? (o.advance - 2) / 2.0 : (b.minX + b.maxX) / 2;
     double mx = b.Empty() ? o.advance - 2 : b.maxX;
