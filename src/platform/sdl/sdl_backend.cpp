@@ -6,7 +6,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/framebuffer.h"
@@ -57,16 +59,23 @@ private:
     int MsUntilPresentDue();
     void PresentIfDue();
     void Present();
+    SDL_Surface* Canvas(SDL_Surface* target);
 
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
     ScreenPlacement placement_;  // in window coordinates, for the mouse
     int presentIntervalMs_ = 17;
     uint64_t lastPresentMs_ = 0;
+    // What the window shows: the screen as last presented, the arrow, and the picture
+    // composed from them, so that a presentation redraws only what differs.
     uint64_t shownGeneration_ = 0;
+    ScreenCopy shownScreen_ = {};
     ArrowAt shownArrow_;
+    std::vector<uint32_t> picture_ = std::vector<uint32_t>(ScreenWidth * ScreenHeight);
+    SDL_Surface* shownSurface_ = nullptr;
+    int shownW_ = 0, shownH_ = 0;
+    // Window surfaces of other pixel formats are drawn through this one.
+    SDL_Surface* shadow_ = nullptr;
     bool arrowShown_ = false;
     bool forcePresent_ = true;
     int emptyPolls_ = 0;
@@ -89,9 +98,11 @@ int SdlBackend::OpenGraphics(std::string& error) {
     // Ctrl+C and kill end the program as they would any other; only the close button
     // becomes the quit key.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return Fail(error);
+    // X11 has shared-memory window surfaces; without this SDL would put an OpenGL
+    // renderer behind the surface, which on a software GL costs far more per update.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && SDL_strcmp(driver, "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
     SDL_Rect usable;
     int factor = SDL_GetDisplayUsableBounds(0, &usable) == 0 ? WholeScaleFactor(usable.w, usable.h) : 1;
@@ -99,13 +110,9 @@ int SdlBackend::OpenGraphics(std::string& error) {
                                ScreenHeight * factor, SDL_WINDOW_RESIZABLE);
     if (!window_) return Fail(error);
     SDL_SetWindowMinimumSize(window_, ScreenWidth / 2, ScreenHeight / 2);
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) return Fail(error);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, ScreenWidth,
-                                 ScreenHeight);
-    if (!texture_) return Fail(error);
-    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+    // Drawing into the window's own surface sends only the changed rectangles to the
+    // display, which keeps a blinking caret or a moving arrow nearly free.
+    if (!SDL_GetWindowSurface(window_)) return Fail(error);
     SDL_ShowCursor(SDL_DISABLE);
 
     SDL_DisplayMode mode;
@@ -120,12 +127,11 @@ int SdlBackend::OpenGraphics(std::string& error) {
 }
 
 void SdlBackend::CloseGraphics() {
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (shadow_) SDL_FreeSurface(shadow_);
     if (window_) SDL_DestroyWindow(window_);
-    texture_ = nullptr;
-    renderer_ = nullptr;
+    shadow_ = nullptr;
     window_ = nullptr;
+    shownSurface_ = nullptr;
     if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_Quit();
 }
 
@@ -282,27 +288,53 @@ void SdlBackend::PresentIfDue() {
     if (window_ && NeedsPresent() && MsUntilPresentDue() == 0) Present();
 }
 
+SDL_Surface* SdlBackend::Canvas(SDL_Surface* target) {
+    Uint32 format = target->format->format;
+    if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) return target;
+    if (!shadow_ || shadow_->w != target->w || shadow_->h != target->h) {
+        if (shadow_) SDL_FreeSurface(shadow_);
+        shadow_ = SDL_CreateRGBSurfaceWithFormat(0, target->w, target->h, 32, SDL_PIXELFORMAT_ARGB8888);
+    }
+    return shadow_;
+}
+
 void SdlBackend::Present() {
+    lastPresentMs_ = NowMs();
+    SDL_Surface* target = SDL_GetWindowSurface(window_);
+    SDL_Surface* canvas = target ? Canvas(target) : nullptr;
+    if (!canvas) return;  // tried again when the next presentation is due
+
     const MouseDriverState& mouse = MouseDriver();
     ArrowAt arrow{arrowShown_, mouse.x, mouse.y};
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
-        ComposePicture(Screen(), arrow, static_cast<uint32_t*>(pixels), pitch / 4);
-        SDL_UnlockTexture(texture_);
-    }
-    int w, h;
-    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) SDL_GetWindowSize(window_, &w, &h);
-    ScreenPlacement p = PlaceScreen(w, h);
-    SDL_Rect dst{p.x, p.y, p.w, p.h};
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
-    SDL_RenderPresent(renderer_);
+    bool whole = forcePresent_ || target != shownSurface_ || target->w != shownW_ || target->h != shownH_;
+    ScreenArea area = whole ? WholeScreen() : ChangedArea(Screen(), shownScreen_);
+    if (!whole && (arrow.shown != shownArrow_.shown || arrow.x != shownArrow_.x || arrow.y != shownArrow_.y))
+        area = Union(area, Union(ArrowArea(shownArrow_), ArrowArea(arrow)));
     shownGeneration_ = Screen().generation;
     shownArrow_ = arrow;
+    shownSurface_ = target;
+    shownW_ = target->w;
+    shownH_ = target->h;
     forcePresent_ = false;
-    lastPresentMs_ = NowMs();
+    if (area.Empty()) return;
+
+    ComposeArea(Screen(), arrow, area, picture_.data(), ScreenWidth);
+    for (int y = area.y0; y < area.y1; ++y)
+        std::memcpy(&shownScreen_[y][area.x0], &Screen().pixels[y][area.x0], static_cast<std::size_t>(area.x1 - area.x0));
+
+    if (whole) SDL_FillRect(canvas, nullptr, SDL_MapRGB(canvas->format, 0, 0, 0));
+    if (SDL_MUSTLOCK(canvas) && SDL_LockSurface(canvas) != 0) return;
+    WindowRect r = ScaleArea(picture_.data(), ScreenWidth, area, PlaceScreen(canvas->w, canvas->h),
+                             static_cast<uint32_t*>(canvas->pixels), canvas->pitch / 4);
+    if (SDL_MUSTLOCK(canvas)) SDL_UnlockSurface(canvas);
+    SDL_Rect changed{r.x, r.y, r.w, r.h};
+    if (whole) changed = SDL_Rect{0, 0, target->w, target->h};
+    if (canvas != target) {
+        SDL_Rect to = changed;
+        SDL_BlitSurface(canvas, &changed, target, &to);
+    }
+    if (whole) SDL_UpdateWindowSurface(window_);
+    else SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #pragma once
 // The picture the window presents: the framebuffer in the palette's colours, with the
-// arrow on top when it is shown. The framebuffer itself never holds the arrow.
+// arrow on top when it is shown, scaled into the window. The framebuffer itself never
+// holds the arrow. Only what changed since the last presentation is redrawn.
 #include <cstdint>
 
 #include "platform/framebuffer.h"
+#include "platform/sdl/sdl_scaling.h"
 
 namespace zar {
 
@@ -12,7 +14,23 @@ struct ArrowAt {
     long x = 0, y = 0;
 };
 
-// Fills a 640 x 480 picture of 0xAARRGGBB pixels, `pitch` pixels per row.
+using ScreenCopy = uint8_t[ScreenHeight][ScreenWidth];
+
+// Fills a 640 x 480 picture of 0xAARRGGBB pixels, `pitch` pixels per row: all of it,
+// or only the pixels inside `area`.
 void ComposePicture(const Framebuffer& screen, ArrowAt arrow, uint32_t* picture, int pitch);
+void ComposeArea(const Framebuffer& screen, ArrowAt arrow, ScreenArea area, uint32_t* picture, int pitch);
+
+// The smallest area holding every pixel that differs between the screen and a copy.
+ScreenArea ChangedArea(const Framebuffer& screen, const ScreenCopy& before);
+
+// The arrow's pixels; empty while it is hidden.
+ScreenArea ArrowArea(ArrowAt arrow);
+
+// Copies an area of the picture, scaled by nearest neighbour, into a 32-bit window
+// buffer (`targetPitch` pixels per row) laid out as `placement`; returns the window
+// rectangle written.
+WindowRect ScaleArea(const uint32_t* picture, int pitch, ScreenArea area, const ScreenPlacement& placement,
+                     uint32_t* target, int targetPitch);
 
 }  // namespace zar

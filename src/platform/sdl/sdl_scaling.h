@@ -27,4 +27,22 @@ ScreenPoint WindowToScreen(const ScreenPlacement& p, int wx, int wy);
 // The window point at the centre of a screen pixel.
 void ScreenToWindow(const ScreenPlacement& p, long sx, long sy, int& wx, int& wy);
 
+// A part of the screen: columns x0 .. x1 - 1 by rows y0 .. y1 - 1.
+struct ScreenArea {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool Empty() const { return x0 >= x1 || y0 >= y1; }
+};
+
+ScreenArea WholeScreen();
+ScreenArea Union(ScreenArea a, ScreenArea b);
+ScreenArea ClipToScreen(ScreenArea a);
+
+struct WindowRect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+// The window pixels that show an area: exactly those whose screen pixel (by
+// WindowToScreen) lies in it.
+WindowRect DestinationOf(const ScreenPlacement& p, ScreenArea a);
+
 }  // namespace zar
