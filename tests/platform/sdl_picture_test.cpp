@@ -3,6 +3,8 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/colours.h"
@@ -99,6 +101,82 @@ TEST(SdlArrow, HasAWhiteFaceInsideABlackRim) {
     }
     EXPECT_GT(white, 30);
     EXPECT_EQ(cell(0, 0), 'X');
+}
+
+TEST_F(SdlPicture, OnlyTheGivenAreaIsComposed) {
+    Fill(Blue);
+    ComposeArea(*screen, ArrowAt{true, 100, 50}, ScreenArea{100, 50, 105, 55}, picture.data(), Pitch);
+    for (int y = 45; y < 70; ++y)
+        for (int x = 95; x < 115; ++x) {
+            bool inArea = x >= 100 && x < 105 && y >= 50 && y < 55;
+            if (!inArea) {
+                ASSERT_EQ(At(x, y), Guard) << x << "," << y;
+                continue;
+            }
+            char c = ArrowShape[y - 50][x - 100];
+            ASSERT_EQ(At(x, y), c == 'X' ? BlackArgb : c == 'O' ? WhiteArgb : BlueArgb) << x << "," << y;
+        }
+}
+
+TEST(SdlChangedArea, BoundsEveryChangedPixel) {
+    struct Case { std::vector<std::pair<int, int>> changed; ScreenArea area; };
+    const Case cases[] = {
+        {{}, {}},
+        {{{5, 7}}, {5, 7, 6, 8}},
+        {{{600, 3}, {2, 470}}, {2, 3, 601, 471}},
+        {{{0, 0}, {639, 479}}, {0, 0, 640, 480}},
+        {{{320, 240}, {321, 240}, {100, 240}}, {100, 240, 322, 241}},
+    };
+    auto now = std::make_unique<Framebuffer>();
+    auto before = std::make_unique<Framebuffer>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.changed.size());
+        std::memset(before->pixels, Cyan, sizeof before->pixels);
+        std::memcpy(now->pixels, before->pixels, sizeof now->pixels);
+        for (auto [x, y] : c.changed) now->pixels[y][x] = Red;
+        ScreenArea a = ChangedArea(*now, before->pixels);
+        if (c.changed.empty()) {
+            EXPECT_TRUE(a.Empty());
+            continue;
+        }
+        EXPECT_EQ(a.x0, c.area.x0);
+        EXPECT_EQ(a.y0, c.area.y0);
+        EXPECT_EQ(a.x1, c.area.x1);
+        EXPECT_EQ(a.y1, c.area.y1);
+    }
+}
+
+TEST(SdlScaleArea, WritesExactlyTheAreasWindowPixelsByNearestNeighbour) {
+    std::vector<uint32_t> picture(ScreenWidth * ScreenHeight);
+    for (std::size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<uint32_t>(i);
+    struct Case { int w, h; ScreenArea area; };
+    const Case cases[] = {
+        {1600, 1200, {10, 20, 15, 30}}, {1600, 1200, {0, 0, 640, 480}}, {1920, 1440, {600, 400, 640, 480}},
+        {320, 480, {0, 0, 640, 480}},   {640, 480, {3, 4, 5, 6}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        ScreenPlacement p = PlaceScreen(c.w, c.h);
+        const int targetPitch = c.w + 3;
+        std::vector<uint32_t> target(static_cast<std::size_t>(targetPitch) * c.h, Guard);
+        WindowRect r = ScaleArea(picture.data(), ScreenWidth, c.area, p, target.data(), targetPitch);
+        WindowRect want = DestinationOf(p, c.area);
+        EXPECT_EQ(r.x, want.x);
+        EXPECT_EQ(r.y, want.y);
+        EXPECT_EQ(r.w, want.w);
+        EXPECT_EQ(r.h, want.h);
+        for (int wy = 0; wy < c.h; ++wy)
+            for (int wx = 0; wx < targetPitch; ++wx) {
+                uint32_t got = target[static_cast<std::size_t>(wy) * targetPitch + wx];
+                bool inRect = wx >= r.x && wx < r.x + r.w && wy >= r.y && wy < r.y + r.h;
+                if (!inRect) {
+                    ASSERT_EQ(got, Guard) << wx << "," << wy;
+                    continue;
+                }
+                ScreenPoint s = WindowToScreen(p, wx, wy);
+                ASSERT_EQ(got, static_cast<uint32_t>(s.y * ScreenWidth + s.x)) << wx << "," << wy;
+            }
+    }
 }
 
 }  // namespace

@@ -94,5 +94,67 @@ TEST(SdlScaling, APixelsWindowCentreMapsBackToThePixel) {
     EXPECT_EQ(wy, 1438);
 }
 
+TEST(SdlScaling, AreasMapToTheWindowPixelsShowingThem) {
+    ScreenPlacement p = PlaceScreen(1600, 1200);
+    struct Case { ScreenArea area; WindowRect rect; };
+    const Case cases[] = {
+        {{10, 20, 15, 30}, {180, 160, 10, 20}},
+        {{0, 0, 640, 480}, {160, 120, 1280, 960}},
+        {{630, 470, 700, 500}, {1420, 1060, 20, 20}},  // clipped to the screen
+        {{5, 5, 5, 9}, {0, 0, 0, 0}},                  // empty
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.area.x0) + "," + std::to_string(c.area.y0));
+        WindowRect r = DestinationOf(p, c.area);
+        EXPECT_EQ(r.x, c.rect.x);
+        EXPECT_EQ(r.y, c.rect.y);
+        EXPECT_EQ(r.w, c.rect.w);
+        EXPECT_EQ(r.h, c.rect.h);
+    }
+}
+
+TEST(SdlScaling, AnAreasWindowRectangleAgreesWithTheMouseMapping) {
+    const int sizes[][2] = {{1600, 1200}, {640, 480}, {1920, 1440}, {320, 240}, {500, 700}, {1000, 600}};
+    const ScreenArea areas[] = {{10, 20, 15, 30}, {0, 0, 640, 480}, {1, 1, 2, 2}, {638, 3, 640, 479}, {333, 100, 400, 101}};
+    for (const auto& size : sizes) {
+        ScreenPlacement p = PlaceScreen(size[0], size[1]);
+        for (const auto& a : areas) {
+            SCOPED_TRACE(std::to_string(size[0]) + "x" + std::to_string(size[1]) + " area " + std::to_string(a.x0) +
+                         "," + std::to_string(a.y0));
+            WindowRect r = DestinationOf(p, a);
+            auto inside = [&](int wx, int wy) {
+                ScreenPoint s = WindowToScreen(p, wx, wy);
+                return s.x >= a.x0 && s.x < a.x1 && s.y >= a.y0 && s.y < a.y1;
+            };
+            auto inPicture = [&](int wx, int wy) { return wx >= p.x && wy >= p.y && wx < p.x + p.w && wy < p.y + p.h; };
+            if (r.w == 0 || r.h == 0) continue;  // no window pixel shows the area (a shrunk screen)
+            for (int wx = r.x; wx < r.x + r.w; ++wx) {
+                EXPECT_TRUE(inside(wx, r.y)) << wx;
+                EXPECT_TRUE(inside(wx, r.y + r.h - 1)) << wx;
+                EXPECT_FALSE(inPicture(wx, r.y - 1) && inside(wx, r.y - 1)) << wx;
+                EXPECT_FALSE(inPicture(wx, r.y + r.h) && inside(wx, r.y + r.h)) << wx;
+            }
+            for (int wy = r.y; wy < r.y + r.h; ++wy) {
+                EXPECT_TRUE(inside(r.x, wy)) << wy;
+                EXPECT_TRUE(inside(r.x + r.w - 1, wy)) << wy;
+                EXPECT_FALSE(inPicture(r.x - 1, wy) && inside(r.x - 1, wy)) << wy;
+                EXPECT_FALSE(inPicture(r.x + r.w, wy) && inside(r.x + r.w, wy)) << wy;
+            }
+        }
+    }
+}
+
+TEST(SdlScaling, UnionCoversBothAndIgnoresEmptyAreas) {
+    ScreenArea u = Union({10, 20, 30, 40}, {5, 35, 12, 50});
+    EXPECT_EQ(u.x0, 5);
+    EXPECT_EQ(u.y0, 20);
+    EXPECT_EQ(u.x1, 30);
+    EXPECT_EQ(u.y1, 50);
+    ScreenArea e = Union({}, {7, 8, 9, 10});
+    EXPECT_EQ(e.x0, 7);
+    EXPECT_EQ(e.y1, 10);
+    EXPECT_TRUE(Union({}, {}).Empty());
+}
+
 }  // namespace
 }  // namespace zar

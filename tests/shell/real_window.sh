@@ -1,5 +1,5 @@
 #!/bin/bash
-# The real window under Xvfb: the screen scaled by a whole factor, the arrow drawn over
+# The real window under Xvfb: no display is a start-up failure; the screen scaled by a whole factor, the arrow drawn over
 # it, keys and clicks taken, and the quit key ending the program through its question.
 # Usage: real_window.sh ZAR ZAR_SCRIPT
 set -u
@@ -25,6 +25,12 @@ for n in $(seq 140 199); do
     [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { display=:$n; break; }
 done
 [ -n "$display" ] || fail "no free display number"
+# No display there yet: start-up failure F2 with SDL's reason, and no crash.
+env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY="$display" "$ZAR" -n >f2.txt 2>/dev/null
+code=$?
+[ "$code" = 1 ] || fail "without a display zar ended with exit code $code, wanted 1"
+grep -q "^Chyba - pri inicializaci grafiky : ." f2.txt || fail "without a display zar printed: $(cat f2.txt)"
+
 Xvfb "$display" -screen 0 1600x1200x24 -nolisten tcp >xvfb.log 2>&1 &
 xvfb_pid=$!
 export DISPLAY=$display

@@ -87,6 +87,29 @@ private:
     } warp_;
 };
 
+// SDL falls back to drivers that show nothing (offscreen, dummy, and dummy with evdev
+// input) when no display can be
+// opened; unless one was asked for by name, that is a display that cannot be opened,
+// and the first real driver's reason is the one to report.
+bool InitVideo(std::string& error) {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (asked && *asked) {
+        if (SDL_Init(SDL_INIT_VIDEO) == 0) return true;
+        error = SDL_GetError();
+        return false;
+    }
+    std::string firstReason;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        std::string name = SDL_GetVideoDriver(i);
+        if (name == "offscreen" || name == "dummy" || name == "evdev") continue;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, name.c_str());
+        if (SDL_Init(SDL_INIT_VIDEO) == 0) return true;
+        if (firstReason.empty()) firstReason = SDL_GetError();
+    }
+    error = firstReason.empty() ? "no video driver" : firstReason;
+    return false;
+}
+
 int SdlBackend::Fail(std::string& error) {
     error = SDL_GetError();
     if (error.empty()) error = "SDL error";
@@ -98,7 +121,10 @@ int SdlBackend::OpenGraphics(std::string& error) {
     // Ctrl+C and kill end the program as they would any other; only the close button
     // becomes the quit key.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return Fail(error);
+    if (!InitVideo(error)) {
+        CloseGraphics();
+        return GrNotDetected;
+    }
     // X11 has shared-memory window surfaces; without this SDL would put an OpenGL
     // renderer behind the surface, which on a software GL costs far more per update.
     const char* driver = SDL_GetCurrentVideoDriver();
