@@ -53,21 +53,29 @@ xdotool click 1
 sleep 0.5
 kill -0 "$zar_pid" 2>/dev/null || fail "zar ended after a key and a click (stderr: $(cat err.txt))"
 
-xwd -silent -id "$win" | convert xwd:- shot.png || fail "no screenshot"
-read -r shot_w shot_h < <(convert shot.png -format '%w %h\n' info:)
+# Takes the window's picture into shot.png and the scaled screen, factor 2, centred in
+# the window, into screen.png.
+snap() {
+    xwd -silent -id "$win" | convert xwd:- shot.png || fail "no screenshot"
+    read -r shot_w shot_h < <(convert shot.png -format '%w %h\n' info:)
+    left=$(((shot_w - 1280) / 2)); top=$(((shot_h - 960) / 2))
+    convert shot.png -crop "1280x960+$left+$top" +repage screen.png
+}
+# The arrow: its face white, drawn in screen pixels scaled by 2, below its tip at
+# window point (100, 100). Presentation follows the input within moments; allow for a
+# loaded machine.
+for _ in $(seq 30); do
+    snap
+    face=$(convert screen.png -format '%[fx:p{102,106}.r+p{103,107}.g+p{102,107}.b]' info:)
+    [ "$face" = 3 ] && break
+    sleep 0.2
+done
+[ "$face" = 3 ] || fail "no white arrow face at the pointer (got $face)"
 [ "$shot_w" -ge 1280 ] && [ "$shot_h" -ge 960 ] || fail "screenshot is ${shot_w}x$shot_h"
-# The 640 x 480 screen at factor 2 fills a 1280 x 960 area centred in the window.
-left=$(((shot_w - 1280) / 2)); top=$(((shot_h - 960) / 2))
-convert shot.png -crop "1280x960+$left+$top" +repage screen.png
-
-# Black everywhere above the toolbar but for the arrow at window point (100, 100),
-# screen pixel (50, 50).
+# Black everywhere above the toolbar but for the arrow.
 max=$(convert screen.png -crop 1280x880+0+0 +repage -fill black -draw "rectangle 96,96,130,140" \
       -format '%[fx:maxima]' info:)
 [ "$max" = 0 ] || fail "the screen above the toolbar is not black (brightest $max)"
-# The arrow: its tip black, its face white, drawn in screen pixels scaled by 2.
-face=$(convert screen.png -format '%[fx:p{102,106}.r+p{103,107}.g+p{102,107}.b]' info:)
-[ "$face" = 3 ] || fail "no white arrow face at the pointer (got $face)"
 # The toolbar row holds the icons.
 icons=$(convert screen.png -crop 1280x80+0+880 +repage -format '%[fx:maxima]' info:)
 [ "$icons" != 0 ] || fail "the toolbar row is black: no icons"
@@ -78,9 +86,12 @@ diff_px=$(compare -metric AE screen.png blocks.png null: 2>&1)
 
 # The quit key brings the program's own question; Enter answers it.
 xdotool key --window "$win" alt+k
-sleep 0.5
-xwd -silent -id "$win" | convert xwd:- -crop "1280x960+$left+$top" +repage question.png
-middle=$(convert question.png -crop 400x200+440+380 +repage -format '%[fx:maxima]' info:)
+for _ in $(seq 30); do
+    snap
+    middle=$(convert screen.png -crop 400x200+440+380 +repage -format '%[fx:maxima]' info:)
+    [ "$middle" != 0 ] && break
+    sleep 0.2
+done
 [ "$middle" != 0 ] || fail "Alt+K showed no question"
 xdotool key --window "$win" Return
 for _ in $(seq 50); do kill -0 "$zar_pid" 2>/dev/null || break; sleep 0.1; done
