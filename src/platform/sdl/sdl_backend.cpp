@@ -30,7 +30,7 @@ constexpr int LongPollWaitMs = 10;
 constexpr int ManyEmptyPolls = 50;
 // A warp's own motion event is awaited this long; motion before it is stale.
 constexpr uint64_t WarpSettleMs = 100;
-// The alt scan code the window's close button stands for: the program's quit key.
+// The window's close button stands for Alt+K, the program's quit key.
 constexpr uint8_t ScanAltK = 37;
 
 class SdlBackend final : public Backend {
@@ -87,10 +87,9 @@ private:
     } warp_;
 };
 
-// SDL falls back to drivers that show nothing (offscreen, dummy, and dummy with evdev
-// input) when no display can be
-// opened; unless one was asked for by name, that is a display that cannot be opened,
-// and the first real driver's reason is the one to report.
+// Without a display SDL falls back to drivers that show nothing (offscreen, dummy, and
+// dummy with evdev input). Unless one was asked for by name, that is a display that
+// cannot be opened, and the first real driver's reason is the one to report.
 bool InitVideo(std::string& error) {
     const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     if (asked && *asked) {
