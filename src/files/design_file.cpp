@@ -1,0 +1,146 @@
+#include "files/design_file.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "model/scaling.h"
+#include "platform/cp852.h"
+#include "ui/boxes.h"
+
+namespace zar {
+namespace {
+
+constexpr uint16_t FormatVersion = 130;
+constexpr std::size_t RecordSize = PlanItemSize;
+using Record = PlanItemBytes;
+
+// The header's word offsets.
+constexpr std::size_t FirstSizeAt = 0, SecondSizeAt = 2, WindowCountAt = 8, VersionAt = 10, FurnitureCountAt = 12,
+                      DoorCountAt = 14;
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+std::string FileNameOf(std::string_view baseName) { return std::string(baseName) + ".rzv"; }
+
+uint16_t GetWord(const Record& r, std::size_t at) { return static_cast<uint16_t>(r[at] | (r[at + 1] << 8)); }
+
+void PutWord(Record& r, std::size_t at, uint16_t v) {
+    r[at] = static_cast<uint8_t>(v & 0xFF);
+    r[at + 1] = static_cast<uint8_t>(v >> 8);
+}
+
+bool ReadRecord(std::FILE* f, Record& r) { return std::fread(r.data(), 1, RecordSize, f) == RecordSize; }
+bool WriteRecord(std::FILE* f, const Record& r) { return std::fwrite(r.data(), 1, RecordSize, f) == RecordSize; }
+
+bool Refuse(std::string_view text) {
+    MessageBox("Chyba"_cp, text);
+    return false;
+}
+
+// What the new-room command can make: both sizes 1 to 9999 cm, the longer at most 100
+// times the shorter. Anything else would break the scale or the drawing.
+bool RoomSizesUsable(uint16_t first, uint16_t second) {
+    const uint16_t longer = first > second ? first : second;
+    const uint16_t shorter = first > second ? second : first;
+    return shorter >= 1 && longer <= 9999 && longer <= 100 * shorter;
+}
+
+bool ReadList(std::FILE* f, uint8_t count, ItemList& list) {
+    list.count = count;
+    for (int k = 1; k <= count; ++k) {
+        Record r;
+        if (!ReadRecord(f, r)) return false;
+        list[k] = DecodePlanItem(r);
+    }
+    return true;
+}
+
+void TakeList(ItemList& to, const ItemList& from) {
+    to = from;
+    for (int k = 1; k <= to.count; ++k) {
+        to[k].WidthPx = CmToPx(to[k].WidthCm);
+        to[k].HeightPx = CmToPx(to[k].HeightCm);
+    }
+}
+
+Record Header() {
+    const Design& d = TheDesign;
+    Record r{};
+    PutWord(r, FirstSizeAt, d.room.WidthCm);
+    PutWord(r, SecondSizeAt, d.room.HeightCm);
+    PutWord(r, WindowCountAt, d.windows.count);
+    PutWord(r, VersionAt, FormatVersion);
+    PutWord(r, FurnitureCountAt, d.furniture.count);
+    PutWord(r, DoorCountAt, d.doors.count);
+    return r;
+}
+
+bool WriteList(std::FILE* f, const ItemList& list) {
+    for (int k = 1; k <= list.count; ++k)
+        if (!WriteRecord(f, EncodePlanItem(list[k]))) return false;
+    return true;
+}
+
+}  // namespace
+
+bool PlainBaseName(std::string_view baseName) {
+    return !baseName.empty() && baseName.find('/') == std::string_view::npos &&
+           baseName.find('\0') == std::string_view::npos;
+}
+
+bool TrySaveDesign(std::string_view baseName, bool askBeforeOverwrite) {
+    const std::string name = FileNameOf(baseName);
+    if (askBeforeOverwrite && FileExists(name) &&
+        !YesNoBox("Potvrzení"_cp, "Soubor s tímto jménem již existuje. Má se přepsat ?"_cp))
+        return false;
+    std::FILE* f = PlainBaseName(baseName) ? std::fopen(name.c_str(), "wb") : nullptr;
+    if (!f) return Refuse("Soubor nelze uložit."_cp);
+    const Design& d = TheDesign;
+    bool written = WriteRecord(f, Header()) && WriteList(f, d.furniture) && WriteList(f, d.doors) &&
+                   WriteList(f, d.windows);
+    written = std::fclose(f) == 0 && written;
+    if (!written) return Refuse("Soubor se nepodařilo celý zapsat."_cp);
+    return true;
+}
+
+void SaveDesign(std::string_view baseName, bool askBeforeOverwrite) { TrySaveDesign(baseName, askBeforeOverwrite); }
+
+bool ReadDesignFile(std::string_view baseName, DesignFileContents& out) {
+    File f(PlainBaseName(baseName) ? std::fopen(FileNameOf(baseName).c_str(), "rb") : nullptr);
+    if (!f) return Refuse("Soubor s návrhem nelze otevřít."_cp);
+    Record header;
+    if (!ReadRecord(f.get(), header)) return Refuse("Nelze číst ze vstupního souboru !"_cp);
+    if (GetWord(header, VersionAt) != FormatVersion) return Refuse("Chybná verze souboru !"_cp);
+    // Only the low bytes of the counts are the counts.
+    const auto furniture = static_cast<uint8_t>(GetWord(header, FurnitureCountAt) & 0xFF);
+    const auto doors = static_cast<uint8_t>(GetWord(header, DoorCountAt) & 0xFF);
+    const auto windows = static_cast<uint8_t>(GetWord(header, WindowCountAt) & 0xFF);
+    const uint16_t first = GetWord(header, FirstSizeAt), second = GetWord(header, SecondSizeAt);
+    if (furniture > ListCapacity || doors > ListCapacity || windows > ListCapacity || !RoomSizesUsable(first, second))
+        return Refuse("Soubor s návrhem je poškozen."_cp);
+    out.firstSize = first;
+    out.secondSize = second;
+    if (!ReadList(f.get(), furniture, out.furniture) || !ReadList(f.get(), doors, out.doors) ||
+        !ReadList(f.get(), windows, out.windows))
+        return Refuse("Nelze číst ze vstupního souboru !"_cp);
+    return true;
+}
+
+void TakeDesign(const DesignFileContents& contents) {
+    SetUpRoom(contents.firstSize, contents.secondSize);
+    TakeList(TheDesign.furniture, contents.furniture);
+    TakeList(TheDesign.doors, contents.doors);
+    TakeList(TheDesign.windows, contents.windows);
+}
+
+bool LoadDesign(std::string_view baseName) {
+    DesignFileContents contents;
+    if (!ReadDesignFile(baseName, contents)) return false;
+    TakeDesign(contents);
+    return true;
+}
+
+}  // namespace zar
