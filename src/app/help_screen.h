@@ -1,0 +1,34 @@
+#pragma once
+// The help page: a fixed page of instructions in two columns, with icons set into the
+// blank runs of the lines that name a menu item or a toolbar icon. HelpCommand, which
+// shows it until "Zpět" is clicked, is declared with the other commands.
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace zar {
+
+struct HelpLine {
+    uint16_t y;
+    std::string_view text;
+};
+
+struct HelpIconPlace {
+    int icon;
+    uint16_t x, y;
+};
+
+// One column of the body: its lines at x, and the icons drawn over their gaps.
+struct HelpColumn {
+    uint16_t x;
+    std::span<const HelpLine> lines;
+    std::span<const HelpIconPlace> icons;
+};
+
+const HelpColumn& HelpLeftColumn();
+const HelpColumn& HelpRightColumn();
+
+// Draws the whole page; the caller has cleared the screen and hidden the cursor.
+void DrawHelpScreen();
+
+}  // namespace zar
