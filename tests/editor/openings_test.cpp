@@ -229,25 +229,20 @@ TEST(NewOpening, SameInputOnBothHalvesOfTheTopWallIsSymmetric) {
     EXPECT_EQ(b.OffsetXCm + b.WidthCm + 50, 500);
 }
 
-TEST(NewOpening, CornerSquaresOpenNoWallMenu) {
-    // With a room the corners fall through to the floor: whatever opens there, it is not
-    // the wall menu, whose window icon would sit at (x + 10, y + 28).
-    struct Corner {
-        Point click;
-    } corners[] = {{{101, 64}}, {{537, 64}}, {{101, 415}}, {{537, 415}}};
+TEST(NewOpening, CornerSquaresFallThroughToTheFloorMenu) {
+    const Point corners[] = {{101, 64}, {537, 64}, {101, 415}, {537, 415}};
     std::string script = FiveByFour + "click right 200 64\nwait 400\nsnap band\nclick left 10 10\nwait 400\n";
-    for (int i = 0; i < 4; ++i) {
-        const Point c = corners[i].click;
-        script += "click right " + std::to_string(c.x) + " " + std::to_string(c.y) + "\nwait 400\nsnap corner" +
-                  std::to_string(i) + "\nclick left 10 10\nwait 400\nclick right 10 10\nwait 400\n";
-    }
+    for (int i = 0; i < 4; ++i)
+        script += "click right " + std::to_string(corners[i].x) + " " + std::to_string(corners[i].y) +
+                  "\nwait 400\nsnap corner" + std::to_string(i) + "\nclick left 10 10\nwait 400\n";
     auto run = RunProgram(script);
     Framebuffer band = run.Shot("band");
     EXPECT_TRUE(ShowsIcon(band, 210, 92, IconWindow)) << "the wall menu opens on the band";
     for (int i = 0; i < 4; ++i) {
-        Point m = MenuAt(corners[i].click.x, corners[i].click.y, 110, 70);
         Framebuffer shot = run.Shot("corner" + std::to_string(i));
-        EXPECT_FALSE(ShowsIcon(shot, m.x + 10, m.y + 28, IconWindow)) << i;
+        Point wall = MenuAt(corners[i].x, corners[i].y, 110, 70), floor = MenuAt(corners[i].x, corners[i].y, 110, 50);
+        EXPECT_FALSE(ShowsIcon(shot, wall.x + 10, wall.y + 28, IconWindow)) << i;
+        EXPECT_TRUE(ShowsIcon(shot, floor.x + 10, floor.y + 6, IconNewFurniture)) << i;
     }
     EXPECT_EQ(TheDesign.doors.count, 0);
     EXPECT_EQ(TheDesign.windows.count, 0);
