@@ -21,7 +21,7 @@ expect() {
 
 printf 'key enter\nwait 100\n' >plain.script
 printf '# start\nkey enter\n\nmove 10\n' >bad.script
-printf 'wait 600000\nend\n' >long.script
+printf 'key enter\nwait 600000\nend\n' >long.script
 printf 'wait 600000000000\n' >forever.script
 printf 'snap first\nwait 100\nsnap second\n' >snap.script
 
