@@ -192,6 +192,7 @@ TEST(Animations, FirstSpinFrameIsTheBowTieAtAngleZero) {
     EXPECT_EQ(GetPixel(139, 134), LightGreen);  // on P4 - P1, halfway
     EXPECT_EQ(GetPixel(111, 116), LightRed);    // on P2 - P3, halfway
     EXPECT_FALSE(KeyPressed());
+    WriteReview("spin-first-frame");
 }
 
 TEST(Animations, FirstBounceFrameHasMovedEveryPointOneStep) {
