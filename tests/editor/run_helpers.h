@@ -27,13 +27,22 @@ struct ProgramRun {
     }
 };
 
-// Runs the script with "-n" (or the given arguments) in a fresh directory of its own.
-inline ProgramRun RunProgram(const std::string& script, std::vector<std::string> args = {"-n"}) {
+// A fresh, empty directory for the current test's run.
+inline ProgramRun NewRun() {
     ProgramRun run;
     const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    run.dir = std::filesystem::path(ZAR_BINARY_DIR) / "runs" / (std::string(info->test_suite_name()) + "." + info->name());
+    std::string test = std::string(info->test_suite_name()) + "." + info->name();
+    for (char& c : test)
+        if (c == '/') c = '_';
+    run.dir = std::filesystem::path(ZAR_BINARY_DIR) / "runs" / test;
     std::filesystem::remove_all(run.dir);
     std::filesystem::create_directories(run.dir);
+    return run;
+}
+
+// Runs the script with "-n" (or the given arguments) in a fresh directory of its own.
+inline ProgramRun RunProgram(const std::string& script, std::vector<std::string> args = {"-n"}) {
+    ProgramRun run = NewRun();
     HeadlessOptions options;
     options.outDir = run.dir.string();
     auto cwd = std::filesystem::current_path();
@@ -48,11 +57,7 @@ inline ProgramRun RunProgram(const std::string& script, std::vector<std::string>
 // Runs the event loop on an empty screen until the script runs out, with confirmations
 // on or off, as the program does after its start-up.
 inline ProgramRun RunLoop(const std::string& script, bool confirm) {
-    ProgramRun run;
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    run.dir = std::filesystem::path(ZAR_BINARY_DIR) / "runs" / (std::string(info->test_suite_name()) + "." + info->name());
-    std::filesystem::remove_all(run.dir);
-    std::filesystem::create_directories(run.dir);
+    ProgramRun run = NewRun();
     HeadlessOptions options;
     options.outDir = run.dir.string();
     HeadlessSession session(script, options);
