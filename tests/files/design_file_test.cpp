@@ -20,21 +20,6 @@ namespace {
 
 using namespace test;
 
-// A 500 x 400 cm room with two pieces, a door on the top wall and a window on the
-// right wall, written out as a file would hold it. The stored pixel sizes are wrong on
-// purpose: a load recomputes them.
-Bytes FixtureFile() {
-    Bytes header = {0xF4, 0x01, 0x90, 0x01, 0x00, 0x00, 0x00, 0x00,   // 500, 400, 0, 0
-                    0x01, 0x00, 0x82, 0x00, 0x02, 0x00, 0x01, 0x00};  // W 1, version 130, F 2, D 1
-    header.resize(273, 0xEE);
-    return Join({header,
-                 ItemBytes({120, 60, 0, 0, 999, 7, 150, 100, std::string("Stůl"_cp), 12, 0xAA}),
-                 ItemBytes({45, 45, 0, 0, 0, 0, 300, 200, "", 20, 0x55}),
-                 ItemBytes({90, 12, 100, 12, 1, 1, 191, 59, "", 11}),
-                 ItemBytes({12, 100, 500, 50, 0, 0, 532, 112, "", 3}),
-                 Bytes(100, 0x77)});  // behind the last announced record: never read
-}
-
 void ExpectItem(const PlanItem& p, uint16_t wCm, uint16_t hCm, uint16_t ox, uint16_t oy, uint16_t wPx, uint16_t hPx,
                 uint16_t left, uint16_t top, std::string_view name, uint8_t state) {
     EXPECT_EQ(p.WidthCm, wCm);
@@ -51,7 +36,7 @@ void ExpectItem(const PlanItem& p, uint16_t wCm, uint16_t hCm, uint16_t ox, uint
 
 TEST(LoadDesign, HandMadeFileGivesItsFieldsWithThePixelSizesRecomputed) {
     TestDirectory dir;
-    WriteBytes("fixture.rzv", FixtureFile());
+    WriteBytes("fixture.rzv", FixtureDesignFile());
     HeadlessSession session;  // any box would wait for input that never comes
     ClearDevice();
     const Pixels before = CopyScreen();

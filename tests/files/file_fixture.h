@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "model/design.h"
+#include "platform/cp852.h"
 #include "platform/framebuffer.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/snapshot.h"
@@ -113,6 +114,21 @@ inline void WriteBytes(const std::filesystem::path& path, const Bytes& bytes) {
 inline Bytes ReadBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A 500 x 400 cm room with two pieces, a door on the top wall and a window on the
+// right wall, written out as a file would hold it. The stored pixel sizes are wrong on
+// purpose: a load recomputes them.
+inline Bytes FixtureDesignFile() {
+    Bytes header = {0xF4, 0x01, 0x90, 0x01, 0x00, 0x00, 0x00, 0x00,   // 500, 400, 0, 0
+                    0x01, 0x00, 0x82, 0x00, 0x02, 0x00, 0x01, 0x00};  // W 1, version 130, F 2, D 1
+    header.resize(273, 0xEE);
+    return Join({header,
+                 ItemBytes({120, 60, 0, 0, 999, 7, 150, 100, std::string("Stůl"_cp), 12, 0xAA}),
+                 ItemBytes({45, 45, 0, 0, 0, 0, 300, 200, "", 20, 0x55}),
+                 ItemBytes({90, 12, 100, 12, 1, 1, 191, 59, "", 11}),
+                 ItemBytes({12, 100, 500, 50, 0, 0, 532, 112, "", 3}),
+                 Bytes(100, 0x77)});  // behind the last announced record: never read
 }
 
 // Every field of the design that a load or a command could change, slots above the

@@ -1,0 +1,198 @@
+// Open, Save and Save as through the event loop: their questions and messages, which
+// files they write, and that a refused or declined open costs nothing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "editor/run_helpers.h"
+#include "files/file_fixture.h"
+#include "files/open_dialog.h"
+#include "model/design.h"
+#include "platform/colours.h"
+#include "platform/cp852.h"
+
+namespace zar {
+namespace {
+
+using test::Bytes;
+using test::Pixels;
+using test::ProgramRun;
+using test::RunLoop;
+using test::TestDirectory;
+
+Pixels PixelsOf(const Framebuffer& fb) {
+    const uint8_t* first = &fb.pixels[0][0];
+    return Pixels(first, first + ScreenWidth * ScreenHeight);
+}
+
+Pixels Shot(const ProgramRun& run, const std::string& name) { return PixelsOf(run.Shot(name)); }
+
+const std::string NewRoom500x400 = "key alt+n\ntype 500\nkey tab\ntype 400\nkey enter\nwait 1500\n";
+const std::string NewRoom300x200 = "key alt+n\ntype 300\nkey tab\ntype 200\nkey enter\nwait 1500\n";
+std::string SaveAs(const std::string& name) { return "key alt+j\nwait 300\ntype " + name + "\nkey enter\nwait 1500\n"; }
+// Alt+O and Enter in the dialog: the first file listed.
+const std::string OpenFirst = "key alt+o\nwait 300\nkey enter\nwait 600\n";
+
+// A click on the open dialog's row of that file, as the directory lists it now.
+std::string ClickRowOf(const std::string& name) {
+    const DesignFileList files = ListDesignFiles();
+    int i = 0;
+    while (i < files.count && files.names[static_cast<std::size_t>(i)] != name) ++i;
+    EXPECT_LT(i, files.count) << name;
+    return "click left 280 " + std::to_string(139 + 65 + 10 * i) + "\nwait 300\n";
+}
+
+bool OnlyBlackAboveTheToolbar(const Pixels& p) {
+    for (long y = 0; y < 440; ++y)
+        for (long x = 0; x < 640; ++x)
+            if (test::At(p, x, y) != Black) return false;
+    return true;
+}
+
+TEST(SaveCommands, WithoutARoomOnlyTellSoAndWriteNothing) {
+    for (const char* key : {"alt+u", "alt+j"}) {
+        SCOPED_TRACE(key);
+        TestDirectory dir;
+        auto run = RunLoop(std::string("key ") + key + "\nwait 600\nsnap box\nkey enter\nwait 600\nsnap after\n", true);
+        EXPECT_EQ(run.exitCode, 3);
+        EXPECT_FALSE(TheDesign.room.RoomExists);
+        EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+        EXPECT_TRUE(OnlyBlackAboveTheToolbar(Shot(run, "after")));
+        EXPECT_TRUE(test::ShowsBox(Shot(run, "box"), "Chyba"_cp, "Není zadána žádná místnost."_cp));
+    }
+}
+
+TEST(SaveCommand, OnARoomNeverSavedAsksForANameAsSaveAsDoes) {
+    TestDirectory dir;
+    auto run = RunLoop(NewRoom500x400 + "key alt+u\nwait 600\nsnap dialog\ntype plan\nkey enter\nwait 1500\n", false);
+    EXPECT_EQ(test::ReadBytes("plan.rzv").size(), 273u);
+    EXPECT_TRUE(TheDesign.room.DesignNamed);
+    EXPECT_EQ(TheDesign.room.DesignFileName, "plan");
+    // The name dialog (200 x 130, centred) stood open.
+    Pixels dialog = Shot(run, "dialog");
+    EXPECT_EQ(test::At(dialog, 219, 174), White);
+    EXPECT_EQ(test::At(dialog, 222, 177), Blue);
+}
+
+TEST(SaveAsCommand, AnEmptyNameIsRefusedAndNoFileWritten) {
+    TestDirectory dir;
+    auto run = RunLoop(NewRoom500x400 + "key alt+j\nwait 600\nkey enter\nwait 600\nsnap box\nkey enter\nwait 600\n", false);
+    EXPECT_FALSE(std::filesystem::exists(".rzv"));
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+    EXPECT_FALSE(TheDesign.room.DesignNamed);
+    EXPECT_TRUE(TheDesign.room.RoomExists);
+    EXPECT_TRUE(test::ShowsBox(Shot(run, "box"), "Chyba"_cp, "Jméno souboru nesmí být prázdné."_cp));
+}
+
+// The fixture file carries bytes that nothing reads and stale pixel sizes; a file the
+// program wrote has neither.
+bool WrittenByTheProgram(const Bytes& file) {
+    if (file.size() != 273u * 5) return false;
+    for (std::size_t i = 16; i < 273; ++i)
+        if (file[i] != 0) return false;
+    return test::WordAt(file, 273 + 8) == 102 && test::WordAt(file, 273 + 10) == 51;
+}
+
+TEST(SaveCommand, OnANamedDesignRewritesItsFileWithoutAQuestion) {
+    TestDirectory dir;
+    test::WriteBytes("plan.rzv", test::FixtureDesignFile());
+    auto run = RunLoop(OpenFirst + "snap before\nkey alt+u\nwait 800\nsnap after\n", false);
+    EXPECT_TRUE(WrittenByTheProgram(test::ReadBytes("plan.rzv")));
+    EXPECT_EQ(TheDesign.room.DesignFileName, "plan");
+    EXPECT_EQ(Shot(run, "before"), Shot(run, "after")) << "no box stood open";
+}
+
+struct Overwrite {
+    const char* name;
+    const char* answer;
+    bool replaced;
+};
+
+class SaveAsOverwrite : public testing::TestWithParam<Overwrite> {};
+
+TEST_P(SaveAsOverwrite, AnExistingFileIsReplacedOnlyAfterAno) {
+    const Overwrite& c = GetParam();
+    TestDirectory dir;
+    test::WriteBytes("plan.rzv", test::FixtureDesignFile());
+    auto run = RunLoop(NewRoom300x200 + "key alt+j\nwait 300\ntype plan\nkey enter\nwait 1500\nsnap box\n" + c.answer +
+                           "\nwait 800\n",
+                       true);
+    const Room room = TheDesign.room;
+    const Bytes file = test::ReadBytes("plan.rzv");
+    if (c.replaced) {
+        EXPECT_EQ(file.size(), 273u);
+        EXPECT_EQ(test::WordAt(file, 0), 300);
+    } else {
+        EXPECT_EQ(file, test::FixtureDesignFile());
+    }
+    // The name is the design's only once a file was written under it.
+    EXPECT_EQ(room.DesignNamed, c.replaced);
+    EXPECT_EQ(room.DesignFileName, c.replaced ? "plan" : "");
+    EXPECT_TRUE(test::ShowsBox(Shot(run, "box"), "Potvrzení"_cp, "Soubor s tímto jménem již existuje. Má se přepsat ?"_cp,
+                               true));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SaveAsOverwrite,
+                         testing::Values(Overwrite{"Ano", "key enter", true}, Overwrite{"ClickAno", "click left 180 264", true},
+                                         Overwrite{"Ne", "key esc", false}, Overwrite{"ClickNe", "click left 458 264", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SaveAsCommand, ThenSaveWritesToTheNewNameWithoutAQuestion) {
+    TestDirectory dir;
+    test::WriteBytes("plan.rzv", test::FixtureDesignFile());
+    // Piece 1 of the fixture lies at (150, 100), 102 x 51; it is moved between the saves.
+    auto run = RunLoop(OpenFirst + SaveAs("other") +
+                           "move 200 125\ndown left\nmove 250 175\nup left\nwait 600\nsnap before\nkey alt+u\nwait 800\n"
+                           "snap after\n",
+                       true);
+    EXPECT_EQ(test::ReadBytes("plan.rzv"), test::FixtureDesignFile()) << "the opened file is left alone";
+    const Bytes other = test::ReadBytes("other.rzv");
+    ASSERT_EQ(other.size(), 273u * 5);
+    EXPECT_EQ(TheDesign.furniture[1].Left, 200);
+    EXPECT_EQ(test::WordAt(other, 273 + 12), 200);
+    EXPECT_EQ(test::WordAt(other, 273 + 14), 150);
+    EXPECT_EQ(TheDesign.room.DesignFileName, "other");
+    EXPECT_EQ(Shot(run, "before"), Shot(run, "after"));
+}
+
+struct OpenCase {
+    const char* name;
+    const char* answer;
+    bool replaced;
+};
+
+class OpenAfterQuestion : public testing::TestWithParam<OpenCase> {};
+
+TEST_P(OpenAfterQuestion, NeLeavesTheDesignItsNameAndTheScreen) {
+    const OpenCase& c = GetParam();
+    TestDirectory dir;
+    test::WriteBytes("plan.rzv", test::FixtureDesignFile());
+    test::WriteBytes("mine.rzv", test::HeaderBytes(300, 200, 0, 0, 0));
+    auto run = RunLoop("key alt+o\nwait 300\n" + ClickRowOf("mine") + "key enter\nwait 600\nsnap before\nkey alt+o\nwait 300\n" +
+                           ClickRowOf("plan") + "key enter\nwait 600\nsnap question\n" + c.answer + "\nwait 800\nsnap after\n",
+                       true);
+    const Room room = TheDesign.room;
+    EXPECT_TRUE(room.RoomExists);
+    EXPECT_TRUE(room.DesignNamed);
+    if (c.replaced) {
+        EXPECT_EQ(room.WidthCm, 500);
+        EXPECT_EQ(room.DesignFileName, "plan");
+        EXPECT_EQ(TheDesign.furniture.count, 2);
+        EXPECT_EQ(TheDesign.furniture[1].WidthPx, 102);
+        EXPECT_NE(Shot(run, "before"), Shot(run, "after"));
+    } else {
+        EXPECT_EQ(room.WidthCm, 300);
+        EXPECT_EQ(room.DesignFileName, "mine");
+        EXPECT_EQ(TheDesign.furniture.count, 0);
+        EXPECT_EQ(Shot(run, "before"), Shot(run, "after"));
+    }
+    EXPECT_TRUE(test::ShowsBox(Shot(run, "question"), "Potvrzení"_cp, "Otevřít uloženou místnost ?"_cp, true));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, OpenAfterQuestion,
+                         testing::Values(OpenCase{"Ne", "key esc", false}, OpenCase{"Ano", "key enter", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace zar
