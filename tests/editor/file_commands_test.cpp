@@ -194,5 +194,112 @@ INSTANTIATE_TEST_SUITE_P(Answers, OpenAfterQuestion,
                          testing::Values(OpenCase{"Ne", "key esc", false}, OpenCase{"Ano", "key enter", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(OpenCommand, DamagedFileIsReportedBeforeAnyQuestionAndTheDesignStays) {
+    TestDirectory dir;
+    test::WriteBytes("bad.rzv", test::HeaderBytes(500, 400, 0, 0, 0, 129));
+    test::WriteBytes("mine.rzv", test::HeaderBytes(300, 200, 0, 0, 0));
+    auto run = RunLoop("key alt+o\nwait 300\n" + ClickRowOf("mine") + "key enter\nwait 600\nsnap before\nkey alt+o\nwait 300\n" +
+                           ClickRowOf("bad") +
+                           "key enter\nwait 600\nsnap box\nkey enter\nwait 600\nsnap after\n",
+                       true);
+    EXPECT_EQ(TheDesign.room.WidthCm, 300);
+    EXPECT_TRUE(TheDesign.room.RoomExists);
+    EXPECT_EQ(TheDesign.room.DesignFileName, "mine");
+    EXPECT_TRUE(TheDesign.room.DesignNamed);
+    EXPECT_EQ(Shot(run, "before"), Shot(run, "after"));
+    EXPECT_TRUE(test::ShowsBox(Shot(run, "box"), "Chyba"_cp, "Chybná verze souboru !"_cp));
+}
+
+TEST(OpenCommand, WithNoDesignFileOnlyTellsSo) {
+    TestDirectory dir;
+    auto run = RunLoop(NewRoom300x200 + "snap before\nkey alt+o\nwait 600\nsnap box\nkey enter\nwait 600\nsnap after\n",
+                       true);
+    EXPECT_EQ(TheDesign.room.WidthCm, 300);
+    EXPECT_TRUE(TheDesign.room.RoomExists);
+    EXPECT_EQ(Shot(run, "before"), Shot(run, "after"));
+    EXPECT_TRUE(test::ShowsBox(Shot(run, "box"), "Chyba"_cp, "Na disku není uložen žádný soubor s návrhem."_cp));
+}
+
+// Items no editor would make: off the screen, of the largest sizes, on no wall, with
+// every StateCode digit and names of any bytes. They are taken as stored, drawn,
+// clicked at, printed and saved again without harm.
+test::Bytes StrangeFile() {
+    using test::ItemBytes;
+    std::string allBytes, highBytes(255, char(0xFF));
+    for (int c = 0; c < 255; ++c) allBytes.push_back(static_cast<char>(c));
+    test::Bytes file = test::HeaderBytes(500, 400, 5, 4, 30);
+    file = test::Join({file,
+                       ItemBytes({65535, 65535, 0, 0, 0, 0, 65535, 65535, highBytes, 255}),
+                       ItemBytes({9999, 1, 7, 7, 0, 0, 600, 400, allBytes, 99}),
+                       ItemBytes({0, 0, 0, 0, 0, 0, 0, 0, "", 22}),
+                       ItemBytes({100, 50, 0, 0, 0, 0, 200, 150, "Stůl"_cp.data(), 2}),
+                       ItemBytes({400, 300, 0, 0, 0, 0, 65000, 60, "x", 12}),
+                       ItemBytes({90, 12, 100, 12, 0, 0, 65000, 10, "", 99}),
+                       ItemBytes({60000, 12, 0, 0, 0, 0, 0, 470, "", 21}),
+                       ItemBytes({90, 12, 0, 0, 0, 0, 300, 300, "", 0}),
+                       ItemBytes({12, 65535, 0, 0, 0, 0, 530, 65535, "", 32})});
+    for (int k = 0; k < 30; ++k)
+        file = test::Join({file, ItemBytes({static_cast<uint16_t>(k * 2000), 12, 0, 0, 0, 0,
+                                            static_cast<uint16_t>(65535 - k), static_cast<uint16_t>(k * 20), "",
+                                            static_cast<uint8_t>(k * 9)})});
+    return file;
+}
+
+TEST(OpenCommand, StrangeItemsAreTakenAsStoredAndHarmNothing) {
+    TestDirectory dir;
+    const test::Bytes stored = StrangeFile();
+    test::WriteBytes("odd.rzv", stored);
+    const std::string closeMenu = "click left 5 5\nwait 300\n";
+    auto run = RunLoop(OpenFirst + "snap opened\nkey alt+u\nwait 600\n"
+                       "click right 220 170\nwait 300\n" + closeMenu +   // the furniture menu
+                       "click right 300 64\nwait 300\n" + closeMenu +    // a wall band
+                       "click right 320 300\nwait 300\n" + closeMenu +   // the floor
+                       "click right 5 470\nwait 300\n" + closeMenu +
+                       "click right 630 20\nwait 300\n" + closeMenu +
+                       "key alt+t\nwait 600\nsnap printed\nkey esc\nwait 600\n"
+                       "move 220 170\ndown left\nmove 240 200\nup left\nwait 600\nsnap dragged\n"
+                       "key alt+m\nwait 300\nclick left 400 300\nmove 450 320\nclick left 450 320\nclick left 450 320\n"
+                       "wait 600\nsnap end\n",
+                       false);
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_EQ(TheDesign.room.DesignFileName, "odd");
+    EXPECT_EQ(TheDesign.furniture.count, 5);
+    EXPECT_EQ(TheDesign.doors.count, 4);
+    EXPECT_EQ(TheDesign.windows.count, 30);
+    EXPECT_EQ(TheDesign.furniture[1].WidthPx, 55836);  // 65535 cm at 0.852 px per cm
+    // Saved again, every record is the stored one but for the recomputed pixel sizes.
+    const test::Bytes saved = test::ReadBytes("odd.rzv");
+    ASSERT_EQ(saved.size(), stored.size());
+    for (std::size_t r = 1; r < saved.size() / 273; ++r)
+        for (std::size_t i = 0; i < 273; ++i) {
+            if (i >= 8 && i < 12) continue;
+            if (i > 16u + stored[r * 273 + 16] && i < 272) continue;  // behind the name
+            ASSERT_EQ(saved[r * 273 + i], stored[r * 273 + i]) << "record " << r << " byte " << i;
+        }
+    // The piece in the room still looks like itself, moved by the drag; the measuring
+    // tool has gone again.
+    EXPECT_EQ(test::At(Shot(run, "opened"), 200, 150), LightGreen);
+    EXPECT_EQ(TheDesign.furniture[4].Left, 220);
+    EXPECT_EQ(TheDesign.furniture[4].Top, 180);
+    EXPECT_EQ(Shot(run, "dragged"), Shot(run, "end"));
+}
+
+// The whole program, as a user would drive it: a room with a door saved, another room
+// made, the first one opened again.
+TEST(FileScript, SavedDesignComesBackThroughTheOpenDialog) {
+    auto run = test::RunProgram(NewRoom500x400 +
+                                "click right 200 64\nclick left 230 75\ntype 90\nkey tab\ntype 50\nkey enter\nwait 1500\n"
+                                "snap saved\n" + SaveAs("plan") + NewRoom300x200 + OpenFirst + "wait 300\nsnap opened\n");
+    EXPECT_EQ(run.exitCode, 3);
+    const test::Bytes file = test::ReadBytes(run.dir / "plan.rzv");
+    ASSERT_EQ(file.size(), 273u * 2);
+    EXPECT_EQ(test::WordAt(file, 14), 1);  // one door
+    EXPECT_EQ(test::WordAt(file, 273 + 0), 90);
+    EXPECT_EQ(TheDesign.room.WidthCm, 500);
+    EXPECT_EQ(TheDesign.doors.count, 1);
+    EXPECT_EQ(TheDesign.room.DesignFileName, "plan");
+    EXPECT_EQ(Shot(run, "saved"), Shot(run, "opened"));
+}
+
 }  // namespace
 }  // namespace zar
