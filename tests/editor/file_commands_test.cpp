@@ -301,5 +301,16 @@ TEST(FileScript, SavedDesignComesBackThroughTheOpenDialog) {
     EXPECT_EQ(Shot(run, "saved"), Shot(run, "opened"));
 }
 
+// The main menu (at 489, 314 in the screen's corner) reaches the same commands.
+TEST(FileScript, MainMenuSavesAsAndOpens) {
+    auto run = test::RunProgram(NewRoom500x400 + "key f10\nwait 600\nclick left 539 394\nwait 600\ntype menu_1\nkey enter\n"
+                                "wait 1500\n" + NewRoom300x200 + "key f10\nwait 600\nmove 539 354\nwait 300\nclick left 539 354\nwait 600\n"
+                                "key enter\nwait 800\n");
+    EXPECT_EQ(test::ReadBytes(run.dir / "menu_1.rzv").size(), 273u);
+    EXPECT_EQ(TheDesign.room.WidthCm, 500);
+    EXPECT_TRUE(TheDesign.room.DesignNamed);
+    EXPECT_EQ(TheDesign.room.DesignFileName, "menu_1");
+}
+
 }  // namespace
 }  // namespace zar
