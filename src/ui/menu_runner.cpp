@@ -66,6 +66,9 @@ int RunMenu(uint16_t x, uint16_t y, const MenuTable& menu) {
         return item.code;
     };
     for (;;) {
+        // A press can arrive together with a jump of the pointer (a scripted click does
+        // that): counted while another item is raised, it is kept for the end of the pass.
+        bool pressPending = false;
         for (const MenuItem& item : menu.items) {
             if (!Available(item, menu.n)) continue;
             ScreenRect r = On(x, y, item.rect);
@@ -74,13 +77,16 @@ int RunMenu(uint16_t x, uint16_t y, const MenuTable& menu) {
             RaisedBevel(r.x, r.y, r.w, r.h);
             ShowMouse(true);
             do {
-                if (PressCount(LeftButton) > 0 && LastPressIn(r.x, r.y, r.w, r.h, LeftButton)) return choose(item);
+                if (PressCount(LeftButton) > 0 || pressPending) {
+                    if (LastPressIn(r.x, r.y, r.w, r.h, LeftButton)) return choose(item);
+                    pressPending = true;
+                }
             } while (MouseIn(r.x, r.y, r.w, r.h));
             ShowMouse(false);
             OutlineBox(r.x, r.y, r.w, r.h, LightGray);
             ShowMouse(true);
         }
-        if (PressCount(LeftButton) > 0) {
+        if (pressPending || PressCount(LeftButton) > 0) {
             // A press that arrived with the pointer's move, after the items were looked
             // at, still chooses the item it fell on.
             for (const MenuItem& item : menu.items) {

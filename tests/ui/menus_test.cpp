@@ -110,6 +110,20 @@ TEST(MenuChoice, ALeftClickOnAnAvailableItemReturnsItsCode) {
     }
 }
 
+// A click that jumps the pointer from one raised item to another chooses the second.
+TEST(MenuChoice, AClickThatJumpsFromARaisedItemChoosesWhereItLands) {
+    for (int from = 1; from <= 3; ++from)
+        for (int to = 1; to <= 3; ++to) {
+            if (from == to) continue;
+            HeadlessSession session(Input("move 160 " + std::to_string(100 + 20 * from - 5) + "\n" +
+                                          Click("left", 160, 100 + 20 * to - 5)));
+            MakeDesign(0, WallTop);
+            int code = -1;
+            EXPECT_FALSE(StillOpen([&] { code = WallMenu(100, 100); })) << from << " to " << to;
+            EXPECT_EQ(code, to) << from << " to " << to;
+        }
+}
+
 TEST(MenuChoice, ItemBordersBelongToTheItems) {
     // Closed rectangles: the corners of "Nový objekt" choose it, one pixel beyond does not.
     struct Case {
