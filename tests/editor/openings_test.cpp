@@ -121,6 +121,8 @@ TEST(NewOpening, HarnessExampleGivesTheWorkedDoor) {
         "snap door\n"
         "key alt+j\ntype plan\nkey enter\nwait 500\nend\n");
     EXPECT_EQ(run.exitCode, 3);
+    EXPECT_TRUE(std::filesystem::exists(run.dir / "plan.rzv"));
+    EXPECT_TRUE(std::filesystem::exists(run.dir / "door.png"));
     ASSERT_EQ(TheDesign.doors.count, 1);
     EXPECT_EQ(TheDesign.windows.count, 0);
     const PlanItem& d = TheDesign.doors[1];

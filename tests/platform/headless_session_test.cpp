@@ -79,10 +79,10 @@ TEST(ScriptEnd, PollingPastTheInputEndsTheRunWithCodeThree) {
     EXPECT_EQ(session.Now(), 1200u);
 }
 
-TEST(ScriptEnd, EndLineStopsAtItsOwnTime) {
+TEST(ScriptEnd, EndLineCutsTheScriptThenOnePaceFollows) {
     HeadlessSession session("key a\nwait 100\nend\nkey b");
     EXPECT_EQ(EndCode([] { Delay(100000); }), 3);
-    EXPECT_EQ(session.Now(), 500u);
+    EXPECT_EQ(session.Now(), 900u);
     session.Queue("wait 1000");
     EXPECT_EQ(ReadKey(), 'a');
     EXPECT_FALSE(KeyPressed());  // nothing after the end line was read

@@ -28,8 +28,8 @@ TEST(ScriptSchedule, PaceWaitAndEnd) {
         {"key a\nkey b", {400, 800}, 1200},
         {"pace 100\nkey a\nwait 50\nkey b\nkey c", {100, 150, 250}, 350},
         {"key a\nwait 30\nwait 20\nsnap x\npace 10", {400, 450}, 460},
-        {"wait 1000\nend", {}, 1000},
-        {"key a\nend\nkey b", {400}, 400},
+        {"wait 1000\nend", {}, 1400},
+        {"key a\nend\nkey b", {400}, 800},
         {"click left 1 2\nmove 3 4\ndown right\nup right\nsnap s\ntype ab", {400, 800, 1200, 1600, 2000, 2400}, 2800},
         {"# only a comment\n\n   \n\tkey a   # and one more\r\n", {400}, 800},
     };

@@ -185,7 +185,9 @@ bool ContinueScript(std::string_view text, Script& script, std::string& error) {
             return false;
         }
     }
-    script.endAt = script.ended ? script.cursor : script.cursor + static_cast<uint64_t>(script.pace);
+    // An end line only cuts the script short; as after any last line, the run goes on
+    // for one more pace, so that what the last actions started can finish.
+    script.endAt = script.cursor + static_cast<uint64_t>(script.pace);
     return true;
 }
 
