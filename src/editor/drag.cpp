@@ -53,8 +53,9 @@ void Rotate(int k) {
     DragOutline(k);
     std::swap(piece.WidthPx, piece.HeightPx);
     std::swap(piece.WidthCm, piece.HeightCm);
-    // A piece that was never named keeps showing only its number.
-    if (LabelMode(piece.StateCode) != 0)
+    // Only the two laid-out modes follow the turn; a piece never named keeps showing
+    // only its number, and any other digit read from a file is left as it is.
+    if (const uint8_t mode = LabelMode(piece.StateCode); mode == 1 || mode == 2)
         piece.StateCode = static_cast<uint8_t>(HoldState(piece.StateCode) * 10 + LabelModeFor(piece));
     DragOutline(k);
 }

@@ -214,6 +214,56 @@ TEST_P(RotateFit, TurnsOnlyWhenTheTurnedPieceEndsStrictlyAboveTheBottom) {
 
 INSTANTIATE_TEST_SUITE_P(Tops, RotateFit, testing::Values(TurnAt{378, true}, TurnAt{379, false}, TurnAt{419, false}));
 
+// At 0.5 px per cm an 80 x 200 cm piece is 40 x 100 px, above a room only 50 px deep;
+// turned it must end left of MaxX, strictly.
+struct TurnBeside {
+    int left;
+    bool turns;
+};
+
+class RotateFitAcross : public testing::TestWithParam<TurnBeside> {};
+
+TEST_P(RotateFitAcross, TurnsOnlyWhenTheTurnedPieceEndsStrictlyLeftOfTheRightEdge) {
+    const TurnBeside& c = GetParam();
+    RunOnPlan(
+        [&] {
+            MakeRoom(852, 100);
+            AddPiece(static_cast<uint16_t>(c.left), 60, 80, 200, 0);
+        },
+        "move " + std::to_string(c.left + 20) + " 100\ndown left\ndown right\nup right\nup left\nwait 400\n");
+    const PlanItem& p = TheDesign.furniture[1];
+    EXPECT_EQ(p.WidthPx, c.turns ? 100 : 40);
+    EXPECT_EQ(p.HeightCm, c.turns ? 80 : 200);
+    EXPECT_EQ(p.Left, c.left);
+    EXPECT_EQ(p.Top, 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lefts, RotateFitAcross, testing::Values(TurnBeside{538, true}, TurnBeside{539, false}));
+
+// A turn lays out the name again only for the label modes 1 and 2; 100 x 50 cm turned
+// is 43 x 85 px, room enough for "A".
+struct TurnLabel {
+    uint8_t state, turned;
+};
+
+class RotateLabel : public testing::TestWithParam<TurnLabel> {};
+
+TEST_P(RotateLabel, RelaysOnlyLaidOutLabels) {
+    const TurnLabel& c = GetParam();
+    RunOnPlan(
+        [&] {
+            Room500();
+            AddPiece(200, 160, 100, 50, c.state, "A");
+        },
+        "move 240 180\ndown left\ndown right\nup right\nup left\nwait 400\n");
+    EXPECT_EQ(TheDesign.furniture[1].WidthPx, 43);
+    EXPECT_EQ(TheDesign.furniture[1].StateCode, c.turned);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, RotateLabel,
+                         testing::Values(TurnLabel{0, 0}, TurnLabel{1, 2}, TurnLabel{11, 12}, TurnLabel{5, 5},
+                                         TurnLabel{19, 19}));
+
 // Three named pieces: A (150, 160), B (300, 160), C (150, 260).
 void ThreePieces() {
     Room500();
