@@ -38,8 +38,15 @@ void GraphicsInit() {
     InitGraph();
     int result = GraphResult();
     if (result != GrOk) {
-        WriteLine("Chyba - pri inicializaci grafiky : " + GraphErrorText());
+        WriteLine("Chyba - pri inicializaci grafiky : " + GraphErrorMsg(result));
         if (result == GrFileNotFound) WriteLine("Nebyl nalezen ovladac pro Vasi grafickou kartu !");
+        // The window system's own reason does not belong on the failure line, but whoever
+        // wonders why no window opened needs it.
+        const std::string& reason = GraphErrorText();
+        if (!reason.empty() && reason != GraphErrorMsg(result)) {
+            std::fflush(stdout);
+            std::fprintf(stderr, "zar: %s\n", reason.c_str());
+        }
         ExitProgram(1);
     }
     SetScreenLayout(static_cast<uint16_t>(GetMaxX()), static_cast<uint16_t>(GetMaxY()));

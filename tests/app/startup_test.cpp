@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "app/startup.h"
 #include "model/session.h"
+#include "platform/backend.h"
+#include "platform/graphics.h"
 #include "platform/headless/headless_backend.h"
 
 namespace zar {
@@ -45,6 +48,46 @@ TEST(StartupFailure, GraphicsInitialisation) {
         EXPECT_EQ(run.code, 1);
         EXPECT_EQ(run.out, c.out);
     }
+}
+
+// A window system that cannot open and says why, as the real one does.
+class NoDisplayBackend final : public Backend {
+public:
+    bool MousePresent() override { return true; }
+    int OpenGraphics(std::string& error) override {
+        error = "x11 not available";
+        return GrNotDetected;
+    }
+    void CloseGraphics() override {}
+    void Poll() override {}
+    void Delay(int) override {}
+    uint64_t NowMs() override { return 0; }
+    void WarpPointer(int, int) override {}
+    void CursorVisibilityChanged(bool) override {}
+    std::size_t LargestFreeBlock() override { return std::size_t{1} << 30; }
+    [[noreturn]] void Exit(int code) override { throw RunEnded{code}; }
+};
+
+TEST(StartupFailure, GraphicsLineHasTheStandardTextWhateverTheWindowSystemSays) {
+    NoDisplayBackend backend;
+    Backend* previous = &CurrentBackend();
+    SetBackend(&backend);
+    std::string arg0 = "zar", arg1 = "-n";
+    char* argv[] = {arg0.data(), arg1.data(), nullptr};
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    int code = -1;
+    try {
+        ZarMain(2, argv);
+    } catch (const RunEnded& ended) {
+        code = ended.exitCode;
+    }
+    std::string out = testing::internal::GetCapturedStdout();
+    std::string err = testing::internal::GetCapturedStderr();
+    SetBackend(previous);
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(out, "Chyba - pri inicializaci grafiky : Graphics hardware not detected\n");
+    EXPECT_NE(err.find("x11 not available"), std::string::npos) << err;
 }
 
 TEST(StartupFailure, NoMemoryForTheScreenBuffers) {
