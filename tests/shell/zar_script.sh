@@ -77,6 +77,38 @@ done
 expect 3 "snapshots in the current directory" -- "$ZS" snap.script
 [ -f first.png ] || fail "snapshot without --out not in the current directory"
 
+# The example of the scripting guide, run as written in an empty directory: a room, a
+# door in its top wall, a snapshot and the design saved as "plan".
+mkdir example && cd example || exit 1
+cat >plan.script <<'SCRIPT'
+# a 500 x 400 cm room, then a door in the left half of the top wall, then save as "plan"
+key alt+n
+type 500
+key tab
+type 400
+key enter
+click right 200 64
+click left 230 75        # "Nové dveře": the wall menu opened at (200, 64)
+type 90
+key tab
+type 50
+key enter
+snap door
+key alt+j
+type plan
+key enter
+wait 500
+end
+SCRIPT
+expect 3 "the guide's example" -- "$ZS" --out shots plan.script -- -n
+[ -f shots/door.png ] || fail "the example left no shots/door.png"
+# The design file: the room record and one door record of 273 bytes each.
+[ -f plan.rzv ] && [ "$(stat -c %s plan.rzv)" = 546 ] || fail "the example's plan.rzv: $(ls -l)"
+left=$(ls | grep -v -x -e out.txt -e err.txt | tr '\n' ' ')
+[ "$left" = "plan.rzv plan.script shots " ] || fail "the example left: $left"
+[ ! -s out.txt ] || fail "the example printed: $(cat out.txt)"
+cd .. || exit 1
+
 if [ "$failures" -ne 0 ]; then
     echo "$failures failure(s)"
     exit 1
