@@ -145,6 +145,64 @@ TEST_F(PlanTest, LabelsStayOnTheirPatchesInsideTheWallBand) {
     }
 }
 
+// The whole wall band, pixel by pixel: the labels written exactly where the corners put
+// them, the metre marks, the black patches with their exact extents and the close-dot
+// hatch everywhere else.
+TEST_F(PlanTest, WallBandIsHatchPatchesLabelsAndMarksExactly) {
+    struct Case {
+        uint16_t first, second;
+    } cases[] = {{500, 400}, {1, 100}, {9999, 9999}, {99, 50}};
+    for (const Case& c : cases) {
+        SetUp();
+        MakeRoom(c.first, c.second);
+        const Room& room = TheDesign.room;
+        const long l = room.Left, t = room.Top, w = room.WidthPx, h = room.HeightPx;
+        const std::string s = std::to_string(room.WidthCm), u = std::to_string(room.HeightCm);
+        const long n = static_cast<long>(s.size()), m = static_cast<long>(u.size());
+
+        // The label ink alone, written on a black screen at the positions of the corners.
+        SetColor(LightCyan);
+        SetTextStyle(SmallFont, HorizDir, 4);
+        OutTextXY(l - 7, t - 12, "0");
+        MoveTo(l + w - 8 * n - 3, t - 12);
+        OutText(s);
+        OutText(" cm");
+        MoveTo(l - 8, t + h - 2);
+        OutText(u);
+        OutText(" cm");
+        const std::set<Point> ink = PixelsOf(LightCyan);
+        ClearDevice();
+
+        std::set<long> topMarks, leftMarks;
+        for (int i = 0; i <= room.WidthCm / 100; ++i) topMarks.insert(std::lround(l + i * 100 * room.ScaleFactor));
+        for (int i = 0; i <= room.HeightCm / 100; ++i) leftMarks.insert(std::lround(t + i * 100 * room.ScaleFactor));
+        struct Patch {
+            long x1, y1, x2, y2;
+            bool Holds(long x, long y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
+        } patches[] = {
+            {l - 9, t - 9, l - 1, t - 1},
+            {l + w - 8 * n - 5, t - 9, l + w + 9, t - 1},
+            {l - 9, t + h + 1, l + 8 * m + 5, t + h + 9},
+        };
+
+        DrawRoom(true);
+        const std::string name = std::to_string(c.first) + "x" + std::to_string(c.second);
+        int wrong = 0;
+        for (long y = t - 9; y <= t + h + 9; ++y)
+            for (long x = l - 9; x <= l + w + 9; ++x) {
+                if (x >= l && x <= l + w && y >= t && y <= t + h) continue;  // the inner rectangle
+                const bool mark = (y >= t - 3 && y < t && topMarks.count(x)) || (x >= l - 3 && x < l && leftMarks.count(y));
+                const bool patch = patches[0].Holds(x, y) || patches[1].Holds(x, y) || patches[2].Holds(x, y);
+                const bool dot = (y & 1) == 0 && (x & 3) == (y & 3);  // the close-dot tile, screen-aligned
+                int want = ink.count({x, y}) || mark ? LightCyan : patch || !dot ? Black : Blue;
+                if (GetPixel(x, y) != want && ++wrong <= 5)
+                    ADD_FAILURE() << name << ": " << x << "," << y << " is " << GetPixel(x, y) << ", not " << want;
+            }
+        EXPECT_EQ(wrong, 0) << name;
+        EXPECT_GT(ink.size(), 20u) << name;
+    }
+}
+
 TEST_F(PlanTest, PrintViewDrawsTheSameShapesInWhite) {
     MakeRoom(500, 400);
     DrawRoom(true);
