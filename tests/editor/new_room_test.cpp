@@ -79,6 +79,32 @@ INSTANTIATE_TEST_SUITE_P(Sizes, RefusedSizes,
                                          Refusal{"0", "300", 39}, Refusal{"300", "0", 39},
                                          Refusal{"0", "0", 39}));
 
+// Over a furnished room: at once with confirmations off, after "Ano" with them on.
+TEST(NewRoom, ReplacesTheDesignWithoutAskingOrAfterAYes) {
+    struct Case {
+        bool confirm;
+        std::string answer;
+    } cases[] = {{false, ""}, {true, "wait 600\nkey enter\nwait 600\n"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.confirm ? "confirmations on" : "confirmations off");
+        auto run = test::RunLoop(NewRoomScript("500", "400") +
+                                     "click right 200 300\nclick left 230 315\ntype 100\nkey tab\ntype 50\nkey enter\nwait 1500\n"
+                                     "key alt+n\n" + c.answer + "type 300\nkey tab\ntype 200\nkey enter\nwait 1500\nsnap second\n",
+                                 c.confirm);
+        const Room& r = TheDesign.room;
+        EXPECT_TRUE(r.RoomExists);
+        EXPECT_FALSE(r.DesignNamed);
+        EXPECT_EQ(TheDesign.furniture.count, 0);
+        EXPECT_EQ(r.WidthCm, 300);
+        EXPECT_EQ(r.HeightCm, 200);
+        EXPECT_EQ(r.HeightPx, 284);
+        EXPECT_EQ(r.Top, 97);
+        Framebuffer shot = run.Shot("second");
+        EXPECT_EQ(shot.pixels[218][277], Black) << "the old piece is gone";
+        EXPECT_EQ(shot.pixels[87][96], Blue) << "the new outer wall line";
+    }
+}
+
 TEST(NewRoom, NoOrCancelKeepsTheOldRoomAndScreen) {
     // The second Alt+N asks first (confirmations on): "Ne"; the third cancels its dialog.
     auto run = test::RunLoop(NewRoomScript("500", "400") +

@@ -255,6 +255,14 @@ TEST_F(PlanTest, FurnitureShowsItsNumberAndItsNameOnlyWhenLaidOut) {
         }
     EXPECT_GT(ink, 0);
     EXPECT_LT(nameRight, p.Left + p.WidthPx - 8) << "the fit test leaves ten pixels";
+    // Exactly the number picture with the name written at (x + 2, y + 8).
+    Framebuffer withName = Screen();
+    Screen() = numberOnly;
+    SetColor(LightGreen);
+    SetTextStyle(SmallFont, HorizDir, 4);
+    OutTextXY(p.Left + 2, p.Top + 8, name);
+    EXPECT_EQ(std::memcmp(withName.pixels, Screen().pixels, sizeof withName.pixels), 0);
+    Screen() = withName;
 
     // Drawn in Black it is gone.
     SetColor(Black);
