@@ -38,15 +38,10 @@ void GraphicsInit() {
     InitGraph();
     int result = GraphResult();
     if (result != GrOk) {
-        WriteLine("Chyba - pri inicializaci grafiky : " + GraphErrorMsg(result));
+        // The window system's own reason, where it gives one, says more than the code's
+        // standard text (which is what the scripted screen reports).
+        WriteLine("Chyba - pri inicializaci grafiky : " + GraphErrorText());
         if (result == GrFileNotFound) WriteLine("Nebyl nalezen ovladac pro Vasi grafickou kartu !");
-        // The window system's own reason does not belong on the failure line, but whoever
-        // wonders why no window opened needs it.
-        const std::string& reason = GraphErrorText();
-        if (!reason.empty() && reason != GraphErrorMsg(result)) {
-            std::fflush(stdout);
-            std::fprintf(stderr, "zar: %s\n", reason.c_str());
-        }
         ExitProgram(1);
     }
     SetScreenLayout(static_cast<uint16_t>(GetMaxX()), static_cast<uint16_t>(GetMaxY()));

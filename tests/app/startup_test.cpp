@@ -68,14 +68,13 @@ public:
     [[noreturn]] void Exit(int code) override { throw RunEnded{code}; }
 };
 
-TEST(StartupFailure, GraphicsLineHasTheStandardTextWhateverTheWindowSystemSays) {
+TEST(StartupFailure, GraphicsLineCarriesTheWindowSystemsReason) {
     NoDisplayBackend backend;
     Backend* previous = &CurrentBackend();
     SetBackend(&backend);
     std::string arg0 = "zar", arg1 = "-n";
     char* argv[] = {arg0.data(), arg1.data(), nullptr};
     testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
     int code = -1;
     try {
         ZarMain(2, argv);
@@ -83,11 +82,9 @@ TEST(StartupFailure, GraphicsLineHasTheStandardTextWhateverTheWindowSystemSays) 
         code = ended.exitCode;
     }
     std::string out = testing::internal::GetCapturedStdout();
-    std::string err = testing::internal::GetCapturedStderr();
     SetBackend(previous);
     EXPECT_EQ(code, 1);
-    EXPECT_EQ(out, "Chyba - pri inicializaci grafiky : Graphics hardware not detected\n");
-    EXPECT_NE(err.find("x11 not available"), std::string::npos) << err;
+    EXPECT_EQ(out, "Chyba - pri inicializaci grafiky : x11 not available\n");
 }
 
 TEST(StartupFailure, NoMemoryForTheScreenBuffers) {
