@@ -96,7 +96,7 @@ bool TrySaveDesign(std::string_view baseName, bool askBeforeOverwrite) {
     if (askBeforeOverwrite && FileExists(name) &&
         !YesNoBox("Potvrzení"_cp, "Soubor s tímto jménem již existuje. Má se přepsat ?"_cp))
         return false;
-    std::FILE* f = PlainBaseName(baseName) ? std::fopen(name.c_str(), "wb") : nullptr;
+    std::FILE* f = PlainBaseName(baseName) && !SpecialFile(name) ? std::fopen(name.c_str(), "wb") : nullptr;
     if (!f) return Refuse("Soubor nelze uložit."_cp);
     const Design& d = TheDesign;
     bool written = WriteRecord(f, Header()) && WriteList(f, d.furniture) && WriteList(f, d.doors) &&
@@ -109,6 +109,8 @@ bool TrySaveDesign(std::string_view baseName, bool askBeforeOverwrite) {
 void SaveDesign(std::string_view baseName, bool askBeforeOverwrite) { TrySaveDesign(baseName, askBeforeOverwrite); }
 
 bool ReadDesignFile(std::string_view baseName, DesignFileContents& out) {
+    if (PlainBaseName(baseName) && SpecialFile(FileNameOf(baseName)))
+        return Refuse("Nelze číst ze vstupního souboru !"_cp);
     File f(PlainBaseName(baseName) ? std::fopen(FileNameOf(baseName).c_str(), "rb") : nullptr);
     if (!f) return Refuse("Soubor s návrhem nelze otevřít."_cp);
     Record header;

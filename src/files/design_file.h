@@ -11,6 +11,9 @@ namespace zar {
 
 // True when the file can be opened for reading and the name is not empty.
 bool FileExists(std::string_view fileName);
+// A pipe, socket or device stands under the name: opening it could wait forever for
+// another program, so it is never opened as a design or picture file.
+bool SpecialFile(std::string_view fileName);
 // Writes the design to baseName + ".rzv"; with askBeforeOverwrite an existing file is
 // replaced only after a yes. Failures are reported to the user in a box.
 void SaveDesign(std::string_view baseName, bool askBeforeOverwrite);

@@ -19,4 +19,12 @@ bool FileExists(std::string_view fileName) {
     return true;
 }
 
+bool SpecialFile(std::string_view fileName) {
+    std::error_code error;
+    const auto type = std::filesystem::status(std::filesystem::path(fileName), error).type();
+    using std::filesystem::file_type;
+    return type == file_type::fifo || type == file_type::socket || type == file_type::block ||
+           type == file_type::character;
+}
+
 }  // namespace zar

@@ -84,7 +84,7 @@ bool WritePicture() {
     if (FileExists(name) && !YesNoBox("Potvrzení"_cp, "Soubor s tímto jménem již existuje. Má se přepsat ?"_cp))
         return false;
 
-    std::FILE* f = std::fopen(name.c_str(), "wb");
+    std::FILE* f = SpecialFile(name) ? nullptr : std::fopen(name.c_str(), "wb");
     if (!f) return CannotSave();
     const Header header = PictureHeader();
     // A failed header or pixel write has no text of its own; it cannot be saved either.

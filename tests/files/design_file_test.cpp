@@ -7,6 +7,7 @@
 
 #include "files/design_file.h"
 #include "file_fixture.h"
+#include "files/pipe_partner.h"
 #include "model/placement.h"
 #include "model/scaling.h"
 #include "platform/cp852.h"
@@ -309,6 +310,34 @@ TEST(SaveDesign, FileThatCannotBeCreatedIsReportedAndTheDesignKept) {
     }
     EXPECT_FALSE(saved);
     EXPECT_TRUE(ShowsBox(ReadShot(dir.Path() / "box.png"), "Chyba"_cp, "Soubor nelze uložit."_cp));
+}
+
+// A pipe under the design file's name is refused at once, with the box of a file that
+// cannot be read or saved, instead of waiting for the program at its other end.
+TEST(DesignFile, PipesAreNeitherReadNorWritten) {
+    TestDirectory dir;
+    Bytes before;
+    bool loaded = true, saved = true;
+    {
+        HeadlessSession session("wait 300\nsnap load\nkey enter\nwait 300\nsnap save\nkey enter", dir.Options());
+        BuildFixtureDesign();
+        before = DesignFingerprint();
+        {
+            PipePartner feeder("in.rzv", HeaderBytes(300, 200, 0, 0, 0));
+            ASSERT_TRUE(feeder.Made());
+            EXPECT_FALSE(StillOpen([&] { loaded = LoadDesign("in"); }));
+        }
+        {
+            PipePartner drain("out.rzv", {});
+            ASSERT_TRUE(drain.Made());
+            EXPECT_FALSE(StillOpen([&] { saved = TrySaveDesign("out", true); }));
+        }
+        EXPECT_EQ(DesignFingerprint(), before);
+    }
+    EXPECT_FALSE(loaded);
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(ShowsBox(ReadShot(dir.Path() / "load.png"), "Chyba"_cp, "Nelze číst ze vstupního souboru !"_cp));
+    EXPECT_TRUE(ShowsBox(ReadShot(dir.Path() / "save.png"), "Chyba"_cp, "Soubor nelze uložit."_cp));
 }
 
 TEST(DesignFile, NamesThatWouldLeaveTheCurrentDirectoryAreNotUsed) {

@@ -4,6 +4,7 @@
 
 #include "files/picture_export.h"
 #include "files/picture_fixture.h"
+#include "files/pipe_partner.h"
 #include "files/print_view.h"
 #include "model/scaling.h"
 #include "platform/graphics.h"
@@ -164,6 +165,21 @@ TEST(PictureFile, NamedAfterTheDesignInTheCurrentDirectory) {
     EXPECT_TRUE(WritePicture());
     EXPECT_EQ(std::filesystem::file_size(dir / "plan.pcx"), WholeFile);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator{}), 1);
+}
+
+// A pipe under the picture's name is not written into: the box, and no picture.
+TEST(PictureFile, PipeUnderItsNameIsNotWritten) {
+    HeadlessSession session("wait 300\nkey enter");
+    auto dir = FreshTestDir();
+    InDirectory in(dir);
+    TheDesign.room.DesignFileName = "x";
+    bool written = true;
+    {
+        PipePartner drain("x.pcx", {});
+        ASSERT_TRUE(drain.Made());
+        written = WritePicture();
+    }
+    EXPECT_FALSE(written);
 }
 
 }  // namespace
