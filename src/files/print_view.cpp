@@ -57,7 +57,7 @@ void PrintCommand() {
         if (KeyPressed()) key = ReadKey();
         if (PressCount(LeftButton) > 0 || key == 13) {
             // A design without a name is exported as "x" and stays without a name.
-            if (!room.DesignNamed) room.DesignFileName = "x";
+            if (!room.DesignNamed) room.DesignFileName.assign(1, 'x');
             const std::string baseName = room.DesignFileName;
             bool written = WritePicture();
             if (!room.DesignNamed) room.DesignFileName.clear();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -144,8 +145,9 @@ inline Bytes DesignFingerprint() {
     PutWord(b, 10, d.room.HeightCm);
     b[12] = d.room.RoomExists;
     b[13] = d.room.DesignNamed;
-    const auto* scale = reinterpret_cast<const uint8_t*>(&d.room.ScaleFactor);
-    b.insert(b.end(), scale, scale + sizeof d.room.ScaleFactor);
+    uint8_t scale[sizeof d.room.ScaleFactor];
+    std::memcpy(scale, &d.room.ScaleFactor, sizeof scale);
+    for (uint8_t c : scale) b.push_back(c);
     b.insert(b.end(), d.room.DesignFileName.begin(), d.room.DesignFileName.end());
     for (const ItemList* list : {&d.furniture, &d.doors, &d.windows}) {
         b.push_back(list->count);
