@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "menu_fixture.h"
 #include "modal_fixture.h"
 #include "model/design.h"
 #include "model/scaling.h"
@@ -40,28 +41,6 @@ struct Case {
     std::vector<Row> rows;  // the available rows only: hatching cuts the others
 };
 
-// A 500 x 400 cm room, saved, with a piece inside it, a door and a window.
-void MakeDesign(uint8_t pieceState, uint8_t doorState) {
-    SetUpRoom(500, 400);
-    TheDesign.room.RoomExists = true;
-    TheDesign.room.DesignNamed = true;
-    PlanItem& piece = TheDesign.furniture[AppendItem(TheDesign.furniture)];
-    piece.WidthCm = 80;
-    piece.HeightCm = 60;
-    piece.WidthPx = CmToPx(80);
-    piece.HeightPx = CmToPx(60);
-    piece.Left = 200;
-    piece.Top = 150;
-    piece.StateCode = pieceState;
-    PlanItem& door = TheDesign.doors[AppendItem(TheDesign.doors)];
-    door.WidthCm = 90;
-    door.HeightCm = 120;
-    door.StateCode = doorState;
-    PlanItem& window = TheDesign.windows[AppendItem(TheDesign.windows)];
-    window.WidthCm = 150;
-    window.HeightCm = 10;
-    window.StateCode = WallTop;
-}
 
 // The label alone, as the menu's font draws it, on a plain face.
 Pixels LabelAlone(const Row& row) {
