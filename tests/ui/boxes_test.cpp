@@ -204,6 +204,26 @@ TEST(BoxClose, TheScreenUnderTheBoxComesBackExactly) {
     }
 }
 
+// A name read from the disk can make a text longer than any of the program's own: the
+// box keeps to the width its screen-save buffer holds and still restores the screen.
+TEST(BoxClose, OverlongTextsAreCutSoTheScreenStillComesBack) {
+    const std::string name(200, 'n');
+    for (bool question : {false, true}) {
+        HeadlessSession session(Input("snap open\nkey enter"), SnapOptions());
+        PaintPattern();
+        Pixels before = CopyScreen();
+        std::string text = std::string("Návrh byl uložen jako "_cp) + name + ".PCX";
+        std::string title(100, 'T');
+        if (question) YesNoBox(title, text);
+        else MessageBox(title, text);
+        EXPECT_TRUE(CopyScreen() == before) << question;
+        // 54 characters of text: a box 398 wide, centred, its lit corner at x = 120.
+        Pixels open = ReadSnap("open");
+        EXPECT_EQ(At(open, 120, 189), White) << question;
+        EXPECT_EQ(At(open, 120 + 398, 189 + 100), DarkGray) << question;
+    }
+}
+
 TEST(BoxReview, Pictures) {
     {
         HeadlessSession session;
