@@ -50,7 +50,8 @@ void DoubleLine(Point a, Point b) {
 
 // The words of the credit line: each initial large and lit, the rest small.
 constexpr std::string_view CreditWords[] = {"Vytvořil"_cp, "Tým"_cp, "Zar"_cp};
-constexpr long CreditInitialY = 94, CreditRestY = 94, CreditSpace = 6;
+// The initials stand on the baseline of the small rest of their words.
+constexpr long CreditInitialY = 87, CreditRestY = 94, CreditSpace = 6;
 
 long CreditWordWidth(std::string_view word) {
     SetTextStyle(TriplexFont, HorizDir, 2);

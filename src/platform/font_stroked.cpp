@@ -1,5 +1,5 @@
 // Text drawing for the three fonts. The stroked fonts share one skeleton: the small
-// font draws it plainly; the triplex font draws it twice as large, with serifs at the
+// font draws it plainly; the triplex font draws it three times as large, with serifs at the
 // stem ends and every stroke doubled one pixel over.
 #include <algorithm>
 #include <array>
@@ -39,7 +39,7 @@ int ClampSize(int size) { return std::clamp(size, 1, 10); }
 double UnitsToPixels(int font, int size) {
     Scale s = SmallScale[ClampSize(size)];
     double k = static_cast<double>(s.num) / s.den;
-    return font == TriplexFont ? 2 * k : k;
+    return font == TriplexFont ? 3 * k : k;
 }
 
 std::vector<Polyline> ParseStrokes(const char* text) {

@@ -36,23 +36,14 @@ TEST(FontSheet, WritesAllGlyphs) {
         y += 10;
     }
     // Font 2 at sizes 4 and 5, 64 codes a row.
-    struct Style { int font, size, step; };
-    for (Style s : {Style{SmallFont, 4, 14}, Style{SmallFont, 5, 18}, Style{TriplexFont, 2, 14}}) {
-        SetTextStyle(s.font, HorizDir, s.size);
-        SetColor(s.font == SmallFont ? LightCyan : Yellow);
+    for (int size : {4, 5}) {
+        SetTextStyle(SmallFont, HorizDir, size);
+        SetColor(LightCyan);
         for (int r = 0; r < 4; ++r) {
             OutTextXY(4, y, Row(r * 64, 64));
-            y += s.step;
+            y += size == 4 ? 14 : 18;
         }
     }
-    SetTextStyle(TriplexFont, HorizDir, 5);
-    SetColor(LightGreen);
-    OutTextXY(4, y, "Zar ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-    y += 36;
-    OutTextXY(4, y, "abcdefghijklmnopqrstuvwxyz 0123456789 "_cp);
-    y += 36;
-    OutTextXY(4, y, "Příliš žluťoučký kůň ĎÁBEL"_cp);
-    y += 36;
     SetColor(White);
     SetTextStyle(SmallFont, HorizDir, 4);
     OutTextXY(4, y, "Příliš žluťoučký kůň úpěl ďábelské ódy"_cp);
@@ -67,6 +58,27 @@ TEST(FontSheet, WritesAllGlyphs) {
     OutTextXY(4, y, "Příliš žluťoučký kůň úpěl ďábelské ódy  ŽLUŤOUČKÝ KŮŇ ĚŠČŘŽÝÁÍÉ ÚŮ ĎŤŇ"_cp);
     ASSERT_LT(y, 470);
     EXPECT_TRUE(WriteSnapshot(std::string(ZAR_BINARY_DIR) + "/font-sheet.png"));
+}
+
+// The triplex font on a sheet of its own: every code at size 2, samples at size 5.
+TEST(FontSheet, WritesTheTriplexFont) {
+    ResetGraphicsState();
+    ClearDevice();
+    long y = 2;
+    SetTextStyle(TriplexFont, HorizDir, 2);
+    SetColor(Yellow);
+    for (int r = 0; r < 8; ++r) {
+        OutTextXY(4, y, Row(r * 32, 32));
+        y += 26;
+    }
+    SetTextStyle(TriplexFont, HorizDir, 5);
+    SetColor(LightGreen);
+    for (std::string_view text : {"Zar ABCDEFGHIJKLM"_cp, "abcdefghijklm 0123"_cp, "Příliš žluťoučký"_cp}) {
+        OutTextXY(4, y, text);
+        y += 44;
+    }
+    ASSERT_LT(y, 480);
+    EXPECT_TRUE(WriteSnapshot(std::string(ZAR_BINARY_DIR) + "/font-sheet-triplex.png"));
 }
 
 }  // namespace

@@ -161,14 +161,22 @@ TEST(FontMetrics, SizeFiveIsAboutAThirdLargerThanSizeFour) {
     EXPECT_NEAR(five / four, 4.0 / 3.0, 0.05);
 }
 
-TEST(FontMetrics, TriplexTitleAndInitialsHeights) {
-    Ink title = InkOf(TriplexFont, 5, 0, 0, "Zar");
-    EXPECT_GE(title.maxY - title.minY + 1, 20);
-    EXPECT_LE(title.maxY - title.minY + 1, 25);
-    Ink initial = InkOf(TriplexFont, 2, 0, 0, "Z");
-    EXPECT_GE(initial.maxY - initial.minY + 1, 9);
-    EXPECT_LE(initial.maxY - initial.minY + 1, 11);
+// The about box: the title "Zar" at size 5 from y0 + 5 stays above the build mark at
+// y0 + 66, and the credit line's initials, large at size 2 and drawn from y0 + 87, stand
+// on the same baseline as the rest of their words drawn small from y0 + 94.
+TEST(FontMetrics, TriplexTitleAndInitialsFitTheAboutBox) {
+    Ink title = InkOf(TriplexFont, 5, 0, 5, "Zar");
+    EXPECT_GE(title.maxY - title.minY + 1, 28);
+    EXPECT_LT(title.maxY, 66);
     EXPECT_GE(title.minX, 0);
+    EXPECT_LT(title.maxX, 290 - 105 - 10);
+    for (std::string_view word : {"Vytvořil"_cp, "Tým"_cp, "Zar"_cp}) {
+        Ink initial = InkOf(TriplexFont, 2, 0, 87, word.substr(0, 1));
+        Ink rest = InkOf(SmallFont, 4, 0, 94, "tvoil");
+        EXPECT_GE(initial.maxY - initial.minY + 1, 12) << word;
+        EXPECT_GE(initial.minY, 82) << word;
+        EXPECT_NEAR(initial.maxY, rest.maxY, 1) << word;
+    }
 }
 
 // ---- layouts of the program --------------------------------------------------------
