@@ -36,7 +36,9 @@ void DriverUserMove(long x, long y) {
 void DriverUserButton(int button, bool down) {
     if (!ValidButton(button)) return;
     uint8_t bit = static_cast<uint8_t>(1u << button);
-    if (down && !(state.buttons & bit)) {
+    // Every press counts, even one reported while the button is already down (a script
+    // may say `down` twice); a real mouse never does that.
+    if (down) {
         if (state.pressCount[button] < 0xFFFF) ++state.pressCount[button];
         state.lastPressX[button] = state.x;
         state.lastPressY[button] = state.y;

@@ -53,6 +53,15 @@ TEST(MousePress, PressesDuringOneDelayKeepTheirOwnPositions) {
     EXPECT_TRUE(MouseIn(300, 300, 0, 0));
 }
 
+// Each `down` counts a press, also one that comes while the button is still held.
+TEST(MousePress, EveryDownCountsEvenWithTheButtonHeld) {
+    HeadlessSession session("move 10 10\ndown left\nmove 60 70\ndown left\nwait 500");
+    Delay(2000);
+    EXPECT_EQ(MouseDriver().buttons, 1);
+    EXPECT_EQ(PressCount(LeftButton), 2);
+    EXPECT_TRUE(LastPressIn(60, 70, 0, 0, LeftButton));
+}
+
 TEST(MouseButtons, ClickHoldsTheButtonFiftyMilliseconds) {
     HeadlessSession session("click left 5 5\ndown right\nup right");
     Delay(449);
