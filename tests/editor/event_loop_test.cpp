@@ -18,16 +18,6 @@ using namespace zar::test;
 
 constexpr int MenuIconX = 609, MenuIconY = 449;
 
-bool ShowsIcon(const Framebuffer& fb, int index, int x = MenuIconX, int y = MenuIconY) {
-    const Icon& icon = IconTable[index];
-    for (int c = 0; c < 16; ++c)
-        for (int r = 0; r < 16; ++r) {
-            uint8_t b = icon[c * 16 + r];
-            if (b != Transparent && fb.pixels[y + r][x + c] != b) return false;
-        }
-    return true;
-}
-
 bool IconScribbled(const Framebuffer& fb) {
     return CountIn(fb, MenuIconX, MenuIconY, MenuIconX + 15, MenuIconY + 15, Yellow) == 256;
 }
@@ -35,20 +25,11 @@ bool IconScribbled(const Framebuffer& fb) {
 // The loop on the toolbar alone, with the menu icon painted over in Yellow first so that
 // a redrawn icon shows.
 ProgramRun RunOnScribbledIcon(const std::string& script) {
-    ProgramRun run = NewRun();
-    HeadlessOptions options;
-    options.outDir = run.dir.string();
-    HeadlessSession session(script, options);
-    ConfirmMode = false;
-    DrawToolbar();
-    SetFillStyle(SolidFill, Yellow);
-    Bar(MenuIconX, MenuIconY, MenuIconX + 15, MenuIconY + 15);
-    try {
-        EventLoop();
-    } catch (const RunEnded& ended) {
-        run.exitCode = ended.exitCode;
-    }
-    return run;
+    return RunLoopOn(script, false, [] {
+        DrawToolbar();
+        SetFillStyle(SolidFill, Yellow);
+        Bar(MenuIconX, MenuIconY, MenuIconX + 15, MenuIconY + 15);
+    });
 }
 
 struct KeyIcon {
@@ -64,7 +45,7 @@ TEST_P(KeyWithoutCommand, RedrawsTheMenuIconOnlyForExtendedKeysOtherThanAltM) {
     auto run = RunOnScribbledIcon(std::string(c.keys) + "\nwait 600\nsnap after\n");
     Framebuffer after = run.Shot("after");
     if (c.redrawn) {
-        EXPECT_TRUE(ShowsIcon(after, IconMenu));
+        EXPECT_TRUE(ShowsIcon(after, MenuIconX, MenuIconY, IconMenu));
     } else {
         EXPECT_TRUE(IconScribbled(after));
     }
@@ -92,8 +73,8 @@ TEST_P(MenuCommandKey, ShowsTheActiveMenuIconWhileItsCommandRuns) {
     const MenuKey& c = GetParam();
     auto run = RunOnScribbledIcon(std::string("key ") + c.key + "\nwait 600\nsnap during\n" + c.close +
                                   "\nwait 600\nsnap after\n");
-    EXPECT_TRUE(ShowsIcon(run.Shot("during"), IconMenuActive));
-    EXPECT_TRUE(ShowsIcon(run.Shot("after"), IconMenu));
+    EXPECT_TRUE(ShowsIcon(run.Shot("during"), MenuIconX, MenuIconY, IconMenuActive));
+    EXPECT_TRUE(ShowsIcon(run.Shot("after"), MenuIconX, MenuIconY, IconMenu));
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_TRUE(CursorShown);
 }
@@ -263,7 +244,7 @@ TEST(BothButtons, RightPressWaitsWhileTheLeftPressRunsItsCommand) {
                          "pace 1\nclick left 590 460\nclick right 300 300\npace 400\nsnap help\n"
                          "click left 530 460\nwait 600\nsnap menu\n");
     Framebuffer help = run.Shot("help");
-    EXPECT_TRUE(ShowsIcon(help, IconHelp, 10, 10));  // the help page's own icon
+    EXPECT_TRUE(ShowsIcon(help, 10, 10, IconHelp));  // the help page's own icon
     EXPECT_EQ(MenuHeight(help, 300, 300), 0);
     EXPECT_EQ(MenuHeight(run.Shot("menu"), 300, 300), 50);  // then the floor menu
 }

@@ -11,6 +11,7 @@ namespace zar {
 namespace {
 
 using test::RunProgram;
+using test::ShowsIcon;
 
 constexpr int MenuX = 489, MenuY = 314;  // the main menu, shifted to end at the screen's corner
 
@@ -19,16 +20,6 @@ bool Hatched(const Framebuffer& fb, int itemTop) {
     for (int i = 0; i <= 80; i += 3)
         for (int t = 0; t <= 20; ++t)
             if (fb.pixels[MenuY + itemTop + t][MenuX + 5 + i + t] != LightGray) return false;
-    return true;
-}
-
-bool ShowsIcon(const Framebuffer& fb, int x, int y, int index) {
-    const Icon& icon = IconTable[index];
-    for (int c = 0; c < 16; ++c)
-        for (int r = 0; r < 16; ++r) {
-            uint8_t b = icon[c * 16 + r];
-            if (b != Transparent && fb.pixels[y + r][x + c] != b) return false;
-        }
     return true;
 }
 

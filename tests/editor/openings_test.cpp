@@ -25,6 +25,7 @@ using test::Half;
 using test::ProgramRun;
 using test::RunLoop;
 using test::RunProgram;
+using test::ShowsIcon;
 
 // 500 x 400 cm at 640 x 480: L 106, T 69, W 426, H 341; the bands split at x 319, y 239.
 const std::string FiveByFour = "key alt+n\ntype 500\nkey tab\ntype 400\nkey enter\nwait 1500\nsnap room\n";
@@ -91,16 +92,6 @@ int ChangedOutside(const Framebuffer& a, const Framebuffer& b, const PlanItem& o
 }
 
 bool SameScreen(const Framebuffer& a, const Framebuffer& b) { return std::memcmp(a.pixels, b.pixels, sizeof a.pixels) == 0; }
-
-bool ShowsIcon(const Framebuffer& fb, int x, int y, int index) {
-    const Icon& icon = IconTable[index];
-    for (int c = 0; c < 16; ++c)
-        for (int r = 0; r < 16; ++r) {
-            uint8_t v = icon[c * 16 + r];
-            if (v != Transparent && fb.pixels[y + r][x + c] != v) return false;
-        }
-    return true;
-}
 
 // Every third down-right diagonal of the area is LightGray from end to end.
 bool Hatched(const Framebuffer& fb, int x, int y, int w, int h) {

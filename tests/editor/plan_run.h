@@ -24,25 +24,10 @@ namespace zar::test {
 // opened design is drawn.
 template <class Setup>
 ProgramRun RunOnPlan(Setup setup, const std::string& script, bool confirm = false) {
-    ProgramRun run;
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "." + info->name();
-    std::replace(name.begin(), name.end(), '/', '_');
-    run.dir = std::filesystem::path(ZAR_BINARY_DIR) / "runs" / name;
-    std::filesystem::remove_all(run.dir);
-    std::filesystem::create_directories(run.dir);
-    HeadlessOptions options;
-    options.outDir = run.dir.string();
-    HeadlessSession session("snap before\n" + script, options);
-    ConfirmMode = confirm;
-    setup();
-    RedrawScreen();
-    try {
-        EventLoop();
-    } catch (const RunEnded& ended) {
-        run.exitCode = ended.exitCode;
-    }
-    return run;
+    return RunLoopOn("snap before\n" + script, confirm, [&] {
+        setup();
+        RedrawScreen();
+    });
 }
 
 struct Box {

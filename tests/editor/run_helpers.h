@@ -9,6 +9,7 @@
 #include "editor/event_loop.h"
 #include "model/session.h"
 #include "platform/framebuffer.h"
+#include "render/icons.h"
 #include "render/toolbar.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/snapshot.h"
@@ -54,15 +55,16 @@ inline ProgramRun RunProgram(const std::string& script, std::vector<std::string>
     return run;
 }
 
-// Runs the event loop on an empty screen until the script runs out, with confirmations
-// on or off, as the program does after its start-up.
-inline ProgramRun RunLoop(const std::string& script, bool confirm) {
+// Runs the event loop until the script runs out, with confirmations on or off, on the
+// screen that `prepare` draws once the session is open.
+template <class Prepare>
+ProgramRun RunLoopOn(const std::string& script, bool confirm, Prepare prepare) {
     ProgramRun run = NewRun();
     HeadlessOptions options;
     options.outDir = run.dir.string();
     HeadlessSession session(script, options);
     ConfirmMode = confirm;
-    DrawToolbar();
+    prepare();
     testing::internal::CaptureStdout();
     try {
         EventLoop();
@@ -71,6 +73,22 @@ inline ProgramRun RunLoop(const std::string& script, bool confirm) {
     }
     run.output = testing::internal::GetCapturedStdout();
     return run;
+}
+
+// The loop on an empty screen with its toolbar, as the program runs it after start-up.
+inline ProgramRun RunLoop(const std::string& script, bool confirm) {
+    return RunLoopOn(script, confirm, [] { DrawToolbar(); });
+}
+
+// Every opaque pixel of the icon stands at (x, y) + its place.
+inline bool ShowsIcon(const Framebuffer& fb, int x, int y, int index) {
+    const Icon& icon = IconTable[static_cast<std::size_t>(index)];
+    for (int c = 0; c < 16; ++c)
+        for (int r = 0; r < 16; ++r) {
+            uint8_t b = icon[static_cast<std::size_t>(c * 16 + r)];
+            if (b != Transparent && fb.pixels[y + r][x + c] != b) return false;
+        }
+    return true;
 }
 
 }  // namespace zar::test
