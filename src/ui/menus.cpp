@@ -82,16 +82,23 @@ uint8_t DoorState(int n) { return TheDesign.doors[n].StateCode; }
 bool DoorClosed(int n) { return SwingState(DoorState(n)) == 0; }
 bool DoorOpen(int n) { return SwingState(DoorState(n)) != 0; }
 
-void DoorInfo(uint16_t x, uint16_t y, int n) {
-    SunkenBevel(static_cast<uint16_t>(x + 5), static_cast<uint16_t>(y + 107), 120, 1);
-    MoveTo(long{x} + 10, long{y} + 111);
-    Text(Black, "Dveře: "_cp);
-    Text(LightCyan, "D ");
+// The separator and the two information lines of a door or window menu, from `top`: the
+// item's number after its prefix, and its width along the wall.
+void OpeningInfo(uint16_t x, uint16_t top, std::string_view label, std::string_view prefix, const PlanItem& item,
+                 int n) {
+    SunkenBevel(static_cast<uint16_t>(x + 5), top, 120, 1);
+    MoveTo(long{x} + 10, long{top} + 4);
+    Text(Black, label);
+    Text(LightCyan, prefix);
     OutText(Decimal(static_cast<uint16_t>(n)));
-    MoveTo(long{x} + 10, long{y} + 125);
+    MoveTo(long{x} + 10, long{top} + 18);
     Text(Black, "Šířka: "_cp);
-    Text(LightCyan, Decimal(AlongWall(TheDesign.doors[n])));
+    Text(LightCyan, Decimal(AlongWall(item)));
     Text(Black, " cm");
+}
+
+void DoorInfo(uint16_t x, uint16_t y, int n) {
+    OpeningInfo(x, static_cast<uint16_t>(y + 107), "Dveře: "_cp, "D ", TheDesign.doors[n], n);
 }
 
 constexpr MenuItem WindowItems[] = {
@@ -100,15 +107,7 @@ constexpr MenuItem WindowItems[] = {
 };
 
 void WindowInfo(uint16_t x, uint16_t y, int n) {
-    SunkenBevel(static_cast<uint16_t>(x + 5), static_cast<uint16_t>(y + 47), 120, 1);
-    MoveTo(long{x} + 10, long{y} + 51);
-    Text(Black, "Okno: "_cp);
-    Text(LightCyan, "O ");
-    OutText(Decimal(static_cast<uint16_t>(n)));
-    MoveTo(long{x} + 10, long{y} + 65);
-    Text(Black, "Šířka: "_cp);
-    Text(LightCyan, Decimal(AlongWall(TheDesign.windows[n])));
-    Text(Black, " cm");
+    OpeningInfo(x, static_cast<uint16_t>(y + 47), "Okno: "_cp, "O ", TheDesign.windows[n], n);
 }
 
 // ---- main menu
