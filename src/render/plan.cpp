@@ -71,11 +71,13 @@ void DrawFurniture(int k) {
     }
 }
 
-void DrawDoorOutline(int k, uint8_t colour) {
-    const PlanItem& door = TheDesign.doors[k];
-    const long x = door.Left, y = door.Top, w = door.WidthPx, h = door.HeightPx;
-    SetColor(colour);
-    uint8_t wall = WallSide(door.StateCode);
+namespace {
+
+// The two jambs across the wall, where an opening meets the wall on either side; doors
+// have only these, windows add the double line along each face.
+void DrawJambs(const PlanItem& item) {
+    const long x = item.Left, y = item.Top, w = item.WidthPx, h = item.HeightPx;
+    uint8_t wall = WallSide(item.StateCode);
     if (wall == WallTop || wall == WallBottom) {
         Line(x, y, x, y + h);
         Line(x + w, y, x + w, y + h);
@@ -85,21 +87,25 @@ void DrawDoorOutline(int k, uint8_t colour) {
     }
 }
 
+}  // namespace
+
+void DrawDoorOutline(int k, uint8_t colour) {
+    SetColor(colour);
+    DrawJambs(TheDesign.doors[k]);
+}
+
 void DrawWindowOutline(int k, uint8_t colour) {
     const PlanItem& window = TheDesign.windows[k];
     const long x = window.Left, y = window.Top, w = window.WidthPx, h = window.HeightPx;
     SetColor(colour);
+    DrawJambs(window);
     uint8_t wall = WallSide(window.StateCode);
     if (wall == WallTop || wall == WallBottom) {
-        Line(x, y, x, y + h);
-        Line(x + w, y, x + w, y + h);
         Line(x, y, x + w, y);
         Line(x, y + 2, x + w, y + 2);
         Line(x, y + h, x + w, y + h);
         Line(x, y + h - 2, x + w, y + h - 2);
     } else if (wall == WallLeft || wall == WallRight) {
-        Line(x, y, x + w, y);
-        Line(x, y + h, x + w, y + h);
         Line(x, y, x, y + h);
         Line(x + 2, y, x + 2, y + h);
         Line(x + w, y, x + w, y + h);
