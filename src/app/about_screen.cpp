@@ -4,10 +4,10 @@
 #include <random>
 #include <string_view>
 
+#include "gfx/cp852.h"
+#include "gfx/graphics.h"
 #include "model/scaling.h"
 #include "platform/backend.h"
-#include "platform/cp852.h"
-#include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "ui/mouse.h"
 #include "ui/widgets.h"
@@ -38,7 +38,7 @@ void RunFrames(Rect square, Rect button, Frame frame) {
         Delay(10);
         uint8_t key = 0;
         if (KeyPressed()) key = ReadKey();
-        if (key == 13) return;
+        if (key == KeyEnter) return;
         if (PressCount(LeftButton) > 0 && LastPressIn(button.x, button.y, button.w, button.h, LeftButton)) return;
     }
 }

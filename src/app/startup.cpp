@@ -6,22 +6,17 @@
 
 #include "app/about_screen.h"
 #include "editor/event_loop.h"
+#include "editor/session.h"
+#include "gfx/graphics.h"
 #include "model/design.h"
 #include "model/scaling.h"
-#include "model/session.h"
 #include "platform/backend.h"
-#include "platform/graphics.h"
+#include "platform/graph_init.h"
 #include "render/toolbar.h"
 #include "ui/backgrounds.h"
 #include "ui/mouse.h"
 
 namespace zar {
-
-bool ConfirmMode = true;
-ImageBuffer BoxBackground;
-ImageBuffer MenuBackground;
-ImageBuffer DialogBackground;
-
 namespace {
 
 void WriteLine(const std::string& line) {
@@ -48,21 +43,31 @@ void GraphicsInit() {
     DrawToolbar();
 }
 
-void Reserve(ImageBuffer& buffer, std::size_t size) {
-    if (size > CurrentBackend().LargestFreeBlock()) {
-        CloseGraph();
-        Fail("Chyba - malo pameti !");
-    }
-    buffer.assign(size, 0);
-}
-
 void MemoryCheck() {
-    Reserve(BoxBackground, ImageSize(0, 0, 400, 100));
-    Reserve(MenuBackground, ImageSize(0, 0, 150, 210));
-    Reserve(DialogBackground, ImageSize(0, 0, 200, 200));
+    for (const Background& b : Backgrounds()) {
+        if (b.Size() > CurrentBackend().LargestFreeBlock()) {
+            CloseGraph();
+            Fail("Chyba - malo pameti !");
+        }
+        b.buffer->assign(b.Size(), 0);
+    }
 }
 
 }  // namespace
+
+void ResetProgram() {
+    ResetGfx();
+    ResetPlatform();
+    ResetModel();
+    ResetUi();
+    ResetEditor();
+}
+
+void PrepareScreen() {
+    InitGraph();
+    SetScreenLayout(static_cast<uint16_t>(GetMaxX()), static_cast<uint16_t>(GetMaxY()));
+    AllocateBackgrounds();
+}
 
 void ZarMain(int argc, char** argv) {
     ConfirmMode = !(argc > 1 && (std::strcmp(argv[1], "-n") == 0 || std::strcmp(argv[1], "-N") == 0));

@@ -8,6 +8,9 @@ namespace zar {
 void HelpCommand();
 void MeasureTool();
 void MainMenuCommand();
+// Asks for a room's width and length and, when both pass the checks, replaces the
+// design with that empty room. Any refusal or cancel leaves everything as it was.
+void NewRoom();
 void OpenCommand();
 void SaveCommand();
 void SaveAsCommand();
@@ -22,5 +25,9 @@ void DoorAction(int k, uint16_t x, uint16_t y);
 void WindowAction(int k, uint16_t x, uint16_t y);
 void WallAction(uint16_t x, uint16_t y);
 void FloorAction(uint16_t x, uint16_t y);
+
+// Empties the design and the screen, leaving the toolbar: what a new room and an
+// opened design start from.
+void ClearDesign();
 
 }  // namespace zar

@@ -2,13 +2,14 @@
 
 #include "editor/commands.h"
 #include "editor/furniture.h"
+#include "gfx/colours.h"
+#include "gfx/cp852.h"
+#include "gfx/graphics.h"
 #include "model/design.h"
 #include "model/placement.h"
 #include "model/scaling.h"
-#include "platform/colours.h"
-#include "platform/cp852.h"
-#include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "render/frame.h"
 #include "render/plan.h"
 #include "ui/boxes.h"
 #include "ui/mouse.h"
@@ -16,8 +17,6 @@
 namespace zar {
 
 namespace {
-
-constexpr uint8_t EscKey = 27;
 
 PlanItem& Piece(int k) { return TheDesign.furniture[k]; }
 
@@ -56,7 +55,7 @@ void Rotate(int k) {
     // Only the two laid-out modes follow the turn; a piece never named keeps showing
     // only its number, and any other digit read from a file is left as it is.
     if (const uint8_t mode = LabelMode(piece.StateCode); mode == 1 || mode == 2)
-        piece.StateCode = static_cast<uint8_t>(HoldState(piece.StateCode) * 10 + LabelModeFor(piece));
+        piece.StateCode = WithLabelMode(piece.StateCode, LabelModeFor(piece));
     DragOutline(k);
 }
 
@@ -75,7 +74,7 @@ void DragPiece(int k) {
     MouseMotion(dx, dy);  // movement made before the drag does not count
     DragOutline(k);
     for (;;) {
-        if (KeyPressed() && ReadKey() == EscKey && EscDeletes(k)) return;
+        if (KeyPressed() && ReadKey() == KeyEsc && EscDeletes(k)) return;
         MouseMotion(dx, dy);
         if (dx != 0 || dy != 0) {
             DragOutline(k);

@@ -1,11 +1,10 @@
 #include "editor/event_loop.h"
 
 #include "editor/commands.h"
+#include "gfx/graphics.h"
 #include "model/design.h"
-#include "model/new_room.h"
 #include "model/placement.h"
 #include "model/scaling.h"
-#include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "render/icons.h"
 #include "render/plan.h"
@@ -17,9 +16,11 @@ bool ExtendedKeyPending = false;
 
 namespace {
 
-// Scan codes of the extended keys the loop acts on.
-constexpr uint8_t ScanAltN = 49, ScanAltO = 24, ScanAltU = 22, ScanAltJ = 36, ScanAltT = 20,
-                  ScanAltK = 37, ScanAltM = 50;
+// Scan codes of the extended keys the loop acts on, after the main menu's entries and
+// "Měření:".
+constexpr uint8_t ScanAltN = LetterScanCode('n'), ScanAltO = LetterScanCode('o'), ScanAltU = LetterScanCode('u'),
+                  ScanAltJ = LetterScanCode('j'), ScanAltT = LetterScanCode('t'), ScanAltK = LetterScanCode('k'),
+                  ScanAltM = LetterScanCode('m');
 
 void MenuIconShows(int icon) { DrawIcon(Layout.MenuIconX, Layout.MenuIconY, icon); }
 
@@ -61,14 +62,17 @@ bool Keyboard() {
         ExtendedKey(code);
         return true;
     }
-    if (code == 0) {
+    if (code == ExtendedPrefix) {
         ExtendedKeyPending = true;
         return true;
     }
     return false;
 }
 
-bool IconSquare(uint16_t x, uint16_t y) { return LastPressIn(x, y, 20, 20, LeftButton); }
+// The click squares of the toolbar icons: 21 x 21 pixels from the icon's corner.
+constexpr uint16_t IconSquareSide = 20;
+
+bool IconSquare(uint16_t x, uint16_t y) { return LastPressIn(x, y, IconSquareSide, IconSquareSide, LeftButton); }
 
 // Returns true when the click ended the turn.
 bool LeftButtonTurn() {

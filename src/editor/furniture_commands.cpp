@@ -2,12 +2,12 @@
 
 #include "editor/commands.h"
 #include "editor/furniture.h"
+#include "editor/session.h"
+#include "gfx/colours.h"
+#include "gfx/cp852.h"
+#include "gfx/graphics.h"
 #include "model/design.h"
 #include "model/scaling.h"
-#include "model/session.h"
-#include "platform/colours.h"
-#include "platform/cp852.h"
-#include "platform/graphics.h"
 #include "render/plan.h"
 #include "ui/boxes.h"
 #include "ui/dialogs.h"
@@ -17,10 +17,6 @@
 namespace zar {
 
 namespace {
-
-// Menu results.
-constexpr int NewPiece = 1;
-constexpr int Copy = 1, Rename = 2, LiftOrPutDown = 3, Delete = 4, LockOrUnlock = 5;
 
 PlanItem& Piece(int k) { return TheDesign.furniture[k]; }
 
@@ -92,7 +88,7 @@ void CopyPiece(int k) {
     if (!RefusedWhenFull()) {
         const int j = AppendItem(TheDesign.furniture);
         Piece(j) = Piece(k);
-        if (IsLocked(Piece(j).StateCode)) Piece(j).StateCode = static_cast<uint8_t>(Piece(j).StateCode - 20);
+        if (IsLocked(Piece(j).StateCode)) Piece(j).StateCode = Unlocked(Piece(j).StateCode);
         DragPiece(j);
     }
     DrawNormal(k);
@@ -104,7 +100,7 @@ void RenamePiece(int k) {
         DrawIn(k, Black);  // the old name goes with it
         PlanItem& piece = Piece(k);
         piece.Name.Set(name);
-        piece.StateCode = static_cast<uint8_t>(HoldState(piece.StateCode) * 10 + LabelModeFor(piece));
+        piece.StateCode = WithLabelMode(piece.StateCode, LabelModeFor(piece));
     }
     DrawNormal(k);
 }
@@ -113,11 +109,11 @@ void LiftOrPutDownPiece(int k) {
     PlanItem& piece = Piece(k);
     if (HoldState(piece.StateCode) == 1) {
         // Put down again, it has to find a place clear of the other furniture.
-        piece.StateCode = static_cast<uint8_t>(piece.StateCode - 10);
+        piece.StateCode = PutDown(piece.StateCode);
         DrawIn(k, Black);
         DragPiece(k);
     } else {
-        piece.StateCode = static_cast<uint8_t>(piece.StateCode + 10);
+        piece.StateCode = Lifted(piece.StateCode);
         DrawIn(k, LightGreen);
     }
 }
@@ -135,10 +131,10 @@ void DeletePiece(int k) {
 void LockOrUnlockPiece(int k) {
     PlanItem& piece = Piece(k);
     if (!IsLocked(piece.StateCode)) {
-        piece.StateCode = static_cast<uint8_t>(piece.StateCode + 20);
+        piece.StateCode = Locked(piece.StateCode);
         DrawIn(k, Blue);
     } else {
-        piece.StateCode = static_cast<uint8_t>(piece.StateCode - 20);
+        piece.StateCode = Unlocked(piece.StateCode);
         DrawIn(k, LightGreen);
     }
 }
@@ -147,7 +143,7 @@ void LockOrUnlockPiece(int k) {
 
 void FloorAction(uint16_t x, uint16_t y) {
     ShowMouse(false);
-    if (FloorMenu(x, y) == NewPiece && TheDesign.room.RoomExists) NewFurniture();
+    if (FloorMenu(x, y) == FloorChoice::NewPiece && TheDesign.room.RoomExists) NewFurniture();
     ShowMouse(true);
 }
 
@@ -155,12 +151,13 @@ void FurnitureAction(int k, uint16_t x, uint16_t y) {
     ShowMouse(false);
     DrawIn(k, LightCyan);
     switch (FurnitureMenu(x, y, k)) {
-        case Copy: CopyPiece(k); break;
-        case Rename: RenamePiece(k); break;
-        case LiftOrPutDown: LiftOrPutDownPiece(k); break;
-        case Delete: DeletePiece(k); break;
-        case LockOrUnlock: LockOrUnlockPiece(k); break;
-        default: DrawNormal(k); break;
+        case FurnitureChoice::Copy: CopyPiece(k); break;
+        case FurnitureChoice::Rename: RenamePiece(k); break;
+        case FurnitureChoice::LiftOrPutDown: LiftOrPutDownPiece(k); break;
+        case FurnitureChoice::Delete: DeletePiece(k); break;
+        case FurnitureChoice::LockOrUnlock: LockOrUnlockPiece(k); break;
+        case FurnitureChoice::Nothing:
+        case FurnitureChoice::None: DrawNormal(k); break;
     }
     DiscardLeftPresses();
     ShowMouse(true);

@@ -1,12 +1,12 @@
 #include <cstdio>
 
 #include "editor/commands.h"
+#include "gfx/cp852.h"
+#include "gfx/graphics.h"
 #include "model/design.h"
-#include "model/new_room.h"
 #include "model/scaling.h"
 #include "platform/backend.h"
-#include "platform/cp852.h"
-#include "platform/graphics.h"
+#include "platform/graph_init.h"
 #include "render/icons.h"
 #include "ui/boxes.h"
 #include "ui/menus.h"
@@ -16,13 +16,14 @@ namespace zar {
 void MainMenuCommand() {
     DrawIcon(Layout.MenuIconX, Layout.MenuIconY, IconMenuActive);
     switch (MainMenu(static_cast<uint16_t>(Layout.MenuIconX - 120), static_cast<uint16_t>(Layout.MenuIconY - 100))) {
-        case 1: NewRoom(); break;
-        case 2: OpenCommand(); break;
-        case 3: SaveCommand(); break;
-        case 4: SaveAsCommand(); break;
-        case 5: PrintCommand(); break;
-        case 6: QuitCommand(); break;
-        default: break;
+        case MainChoice::NewRoom: NewRoom(); break;
+        case MainChoice::Open: OpenCommand(); break;
+        case MainChoice::Save: SaveCommand(); break;
+        case MainChoice::SaveAs: SaveAsCommand(); break;
+        case MainChoice::Print: PrintCommand(); break;
+        case MainChoice::Quit: QuitCommand(); break;
+        case MainChoice::Nothing:
+        case MainChoice::None: break;
     }
 }
 

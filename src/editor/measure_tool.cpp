@@ -6,11 +6,11 @@
 #include <string>
 
 #include "editor/commands.h"
+#include "gfx/cp852.h"
+#include "gfx/graphics.h"
 #include "model/design.h"
 #include "model/placement.h"
 #include "model/scaling.h"
-#include "platform/cp852.h"
-#include "platform/graphics.h"
 #include "ui/mouse.h"
 #include "ui/widgets.h"
 

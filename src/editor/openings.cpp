@@ -1,12 +1,12 @@
 // Doors and windows: adding one from the wall menu, opening, closing and deleting a
 // door, deleting a window.
 #include "editor/commands.h"
+#include "editor/session.h"
+#include "gfx/colours.h"
+#include "gfx/cp852.h"
+#include "gfx/graphics.h"
 #include "model/design.h"
 #include "model/placement.h"
-#include "model/session.h"
-#include "platform/colours.h"
-#include "platform/cp852.h"
-#include "platform/graphics.h"
 #include "render/plan.h"
 #include "render/toolbar.h"
 #include "ui/boxes.h"
@@ -45,7 +45,7 @@ bool AlongX(uint8_t wall) { return wall == WallTop || wall == WallBottom; }
 // the caller has made sure it fits on the wall, so no offset goes below zero.
 PlanItem OpeningOn(WallHalf half, uint16_t width, uint16_t distance) {
     const Room& room = TheDesign.room;
-    const uint16_t tw = PxToCm(10);  // the wall band's 10 pixels in cm
+    const uint16_t tw = PxToCm(WallBand);  // the wall's thickness in cm
     const uint16_t wallCm = AlongX(half.wall) ? room.WidthCm : room.HeightCm;
     const auto along = static_cast<uint16_t>(half.fromFarCorner ? wallCm - distance - width : distance);
     PlanItem item;
@@ -107,6 +107,14 @@ bool DeletionConfirmed() {
     return false;
 }
 
+// Draws the swing of `mode` (both, in Black, to close) and gives the door that state.
+void Swing(int k, uint8_t colour, uint8_t mode) {
+    SetColor(colour);
+    DrawDoorSwing(k, mode);
+    PlanItem& door = TheDesign.doors[k];
+    door.StateCode = WithSwing(door.StateCode, mode);
+}
+
 }  // namespace
 
 void WallAction(uint16_t x, uint16_t y) {
@@ -114,12 +122,12 @@ void WallAction(uint16_t x, uint16_t y) {
     // Without a room the bands are only where the last room was; nothing shows there.
     if (!TheDesign.room.RoomExists || WallBandAt(x, y) == Band::None) return;
     switch (WallMenu(x, y)) {
-        case 1:
+        case WallChoice::NewDoor:
             AddOpening({TheDesign.doors, "Nové dveře"_cp, "Více dveří už nelze vytvořit."_cp,
                         "Dveře se na tuto stěnu nevejdou."_cp, DrawNewDoor},
                        x, y);
             break;
-        case 2:
+        case WallChoice::NewWindow:
             AddOpening({TheDesign.windows, "Nové okno"_cp, "Více oken už nelze vytvořit."_cp,
                         "Okno se na tuto stěnu nevejde."_cp, DrawNewWindow},
                        x, y);
@@ -132,10 +140,10 @@ void DoorAction(int k, uint16_t x, uint16_t y) {
     ShowMouse(false);
     DrawDoorOutline(k, LightCyan);
     switch (DoorMenu(x, y, k)) {
-        case 1: SetColor(Yellow); DrawDoorSwing(k, 1); break;
-        case 2: SetColor(Yellow); DrawDoorSwing(k, 2); break;
-        case 3: SetColor(Black); DrawDoorSwing(k, 0); break;
-        case 4:
+        case DoorChoice::OpenFirst: Swing(k, Yellow, 1); break;
+        case DoorChoice::OpenSecond: Swing(k, Yellow, 2); break;
+        case DoorChoice::Close: Swing(k, Black, 0); break;
+        case DoorChoice::Delete:
             DrawDoorOutline(k, Blue);
             if (!DeletionConfirmed()) break;
             DeleteItem(TheDesign.doors, k);
@@ -149,7 +157,7 @@ void DoorAction(int k, uint16_t x, uint16_t y) {
 void WindowAction(int k, uint16_t x, uint16_t y) {
     ShowMouse(false);
     DrawWindowOutline(k, LightCyan);
-    if (WindowMenu(x, y, k) == 1 && DeletionConfirmed()) {
+    if (WindowMenu(x, y, k) == WindowChoice::Delete && DeletionConfirmed()) {
         DeleteItem(TheDesign.windows, k);
         RedrawScreen();
         return;

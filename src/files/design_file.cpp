@@ -3,9 +3,10 @@
 #include <cstdio>
 #include <memory>
 
+#include "files/file_names.h"
+#include "files/little_endian.h"
+#include "files/plan_item_record.h"
 #include "model/scaling.h"
-#include "platform/cp852.h"
-#include "ui/boxes.h"
 
 namespace zar {
 namespace {
@@ -23,22 +24,8 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-std::string FileNameOf(std::string_view baseName) { return std::string(baseName) + ".rzv"; }
-
-uint16_t GetWord(const Record& r, std::size_t at) { return static_cast<uint16_t>(r[at] | (r[at + 1] << 8)); }
-
-void PutWord(Record& r, std::size_t at, uint16_t v) {
-    r[at] = static_cast<uint8_t>(v & 0xFF);
-    r[at + 1] = static_cast<uint8_t>(v >> 8);
-}
-
 bool ReadRecord(std::FILE* f, Record& r) { return std::fread(r.data(), 1, RecordSize, f) == RecordSize; }
 bool WriteRecord(std::FILE* f, const Record& r) { return std::fwrite(r.data(), 1, RecordSize, f) == RecordSize; }
-
-bool Refuse(std::string_view text) {
-    MessageBox("Chyba"_cp, text);
-    return false;
-}
 
 // What the new-room command can make: both sizes 1 to 9999 cm, the longer at most 100
 // times the shorter. Anything else would break the scale or the drawing.
@@ -86,49 +73,40 @@ bool WriteList(std::FILE* f, const ItemList& list) {
 
 }  // namespace
 
-bool PlainBaseName(std::string_view baseName) {
-    return !baseName.empty() && baseName.find('/') == std::string_view::npos &&
-           baseName.find('\0') == std::string_view::npos;
-}
+std::string DesignFileName(std::string_view baseName) { return std::string(baseName) + ".rzv"; }
 
-bool TrySaveDesign(std::string_view baseName, bool askBeforeOverwrite) {
-    const std::string name = FileNameOf(baseName);
-    if (askBeforeOverwrite && FileExists(name) &&
-        !YesNoBox("Potvrzení"_cp, "Soubor s tímto jménem již existuje. Má se přepsat ?"_cp))
-        return false;
+FileError WriteDesignFile(std::string_view baseName) {
+    const std::string name = DesignFileName(baseName);
     std::FILE* f = PlainBaseName(baseName) && !SpecialFile(name) ? std::fopen(name.c_str(), "wb") : nullptr;
-    if (!f) return Refuse("Soubor nelze uložit."_cp);
+    if (!f) return FileError::CannotCreate;
     const Design& d = TheDesign;
     bool written = WriteRecord(f, Header()) && WriteList(f, d.furniture) && WriteList(f, d.doors) &&
                    WriteList(f, d.windows);
     written = std::fclose(f) == 0 && written;
-    if (!written) return Refuse("Soubor se nepodařilo celý zapsat."_cp);
-    return true;
+    return written ? FileError::None : FileError::Incomplete;
 }
 
-void SaveDesign(std::string_view baseName, bool askBeforeOverwrite) { TrySaveDesign(baseName, askBeforeOverwrite); }
-
-bool ReadDesignFile(std::string_view baseName, DesignFileContents& out) {
-    if (PlainBaseName(baseName) && SpecialFile(FileNameOf(baseName)))
-        return Refuse("Nelze číst ze vstupního souboru !"_cp);
-    File f(PlainBaseName(baseName) ? std::fopen(FileNameOf(baseName).c_str(), "rb") : nullptr);
-    if (!f) return Refuse("Soubor s návrhem nelze otevřít."_cp);
+FileError ReadDesignFile(std::string_view baseName, DesignFileContents& out) {
+    const std::string name = DesignFileName(baseName);
+    if (PlainBaseName(baseName) && SpecialFile(name)) return FileError::Unreadable;
+    File f(PlainBaseName(baseName) ? std::fopen(name.c_str(), "rb") : nullptr);
+    if (!f) return FileError::CannotOpen;
     Record header;
-    if (!ReadRecord(f.get(), header)) return Refuse("Nelze číst ze vstupního souboru !"_cp);
-    if (GetWord(header, VersionAt) != FormatVersion) return Refuse("Chybná verze souboru !"_cp);
+    if (!ReadRecord(f.get(), header)) return FileError::Unreadable;
+    if (GetWord(header, VersionAt) != FormatVersion) return FileError::BadVersion;
     // Only the low bytes of the counts are the counts.
     const auto furniture = static_cast<uint8_t>(GetWord(header, FurnitureCountAt) & 0xFF);
     const auto doors = static_cast<uint8_t>(GetWord(header, DoorCountAt) & 0xFF);
     const auto windows = static_cast<uint8_t>(GetWord(header, WindowCountAt) & 0xFF);
     const uint16_t first = GetWord(header, FirstSizeAt), second = GetWord(header, SecondSizeAt);
     if (furniture > ListCapacity || doors > ListCapacity || windows > ListCapacity || !RoomSizesUsable(first, second))
-        return Refuse("Soubor s návrhem je poškozen."_cp);
+        return FileError::Damaged;
     out.firstSize = first;
     out.secondSize = second;
     if (!ReadList(f.get(), furniture, out.furniture) || !ReadList(f.get(), doors, out.doors) ||
         !ReadList(f.get(), windows, out.windows))
-        return Refuse("Nelze číst ze vstupního souboru !"_cp);
-    return true;
+        return FileError::Unreadable;
+    return FileError::None;
 }
 
 void TakeDesign(const DesignFileContents& contents) {
@@ -136,13 +114,6 @@ void TakeDesign(const DesignFileContents& contents) {
     TakeList(TheDesign.furniture, contents.furniture);
     TakeList(TheDesign.doors, contents.doors);
     TakeList(TheDesign.windows, contents.windows);
-}
-
-bool LoadDesign(std::string_view baseName) {
-    DesignFileContents contents;
-    if (!ReadDesignFile(baseName, contents)) return false;
-    TakeDesign(contents);
-    return true;
 }
 
 }  // namespace zar

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/graphics.h"
+#include "gfx/font.h"
+#include "gfx/graphics.h"
+#include "model/scaling.h"
 
 namespace zar {
 
@@ -36,11 +38,13 @@ void ClearDesignModel() {
     TheDesign.room.DesignNamed = false;
 }
 
-void ResetDesign() { TheDesign = Design{}; }
+void ResetModel() {
+    TheDesign = Design{};
+    Layout = ScreenLayout{};
+}
 
 uint8_t LabelModeFor(const PlanItem& piece) {
-    SetTextStyle(SmallFont, HorizDir, 4);
-    const long needed = static_cast<long>(TextWidth(piece.Name.Str())) + 10;
+    const long needed = static_cast<long>(FontTextWidth(SmallFont, 4, piece.Name.Str())) + 10;
     if (needed > piece.WidthPx) return 1;
     return piece.HeightPx >= 20 ? 2 : 1;
 }

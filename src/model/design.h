@@ -46,11 +46,6 @@ struct PlanItem {
     uint8_t StateCode = 0;
 };
 
-inline constexpr std::size_t PlanItemSize = 273;
-using PlanItemBytes = std::array<uint8_t, PlanItemSize>;
-PlanItemBytes EncodePlanItem(const PlanItem& item);
-PlanItem DecodePlanItem(const PlanItemBytes& bytes);
-
 struct ItemList {
     uint8_t count = 0;
     std::array<PlanItem, ListCapacity> slots{};  // item k is slots[k - 1]
@@ -68,10 +63,11 @@ struct Design {
 };
 
 extern Design TheDesign;
-// Empties the design and the room to their start-up values (for tests).
-void ResetDesign();
+// The model's part of a program reset: the design and the screen layout back to their
+// start-up values.
+void ResetModel();
 
-// The digits of a StateCode.
+// The digits of a StateCode, read...
 inline uint8_t HoldState(uint8_t code) { return code / 10; }   // furniture: 0-3
 inline uint8_t LabelMode(uint8_t code) { return code % 10; }   // furniture: 0-2
 inline uint8_t WallSide(uint8_t code) { return code % 10; }    // doors, windows: 1-4
@@ -80,7 +76,22 @@ inline bool IsLocked(uint8_t code) { return code >= 20; }
 inline bool IsLifted(uint8_t code) { return HoldState(code) == 1 || HoldState(code) == 3; }
 inline bool NameShown(uint8_t code) { return LabelMode(code) == 2; }
 
+// ... and written. Locking and lifting move the tens digit by 2 and 1, each on its own,
+// so a piece can be both; a relabelling keeps the tens digit.
+inline uint8_t Locked(uint8_t code) { return static_cast<uint8_t>(code + 20); }
+inline uint8_t Unlocked(uint8_t code) { return static_cast<uint8_t>(code - 20); }
+inline uint8_t Lifted(uint8_t code) { return static_cast<uint8_t>(code + 10); }
+inline uint8_t PutDown(uint8_t code) { return static_cast<uint8_t>(code - 10); }
+inline uint8_t WithLabelMode(uint8_t code, uint8_t mode) { return static_cast<uint8_t>(HoldState(code) * 10 + mode); }
+// A door's code with its wall kept and the swing (0 closed, 1 or 2 open) replaced.
+inline uint8_t WithSwing(uint8_t code, uint8_t swing) {
+    return static_cast<uint8_t>(WallSide(code) + (swing <= 2 ? 10 * swing : 0));
+}
+
 inline constexpr uint8_t WallTop = 1, WallLeft = 2, WallRight = 3, WallBottom = 4;
+// The walls are drawn as a band this many pixels wide outside the room's inner line,
+// whatever the scale.
+inline constexpr uint16_t WallBand = 10;
 
 // Appends an item (count + 1) and returns its number; the caller fills the slot and
 // must have checked Full() first.

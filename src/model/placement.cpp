@@ -7,7 +7,7 @@
 namespace zar {
 namespace {
 
-// A rectangle in wide signed arithmetic, so that x + w and L - 10 keep their meaning
+// A rectangle in wide signed arithmetic, so that x + w and L - WallBand keep their meaning
 // for any 16-bit values a design file can hold.
 struct Span {
     long x = 0, y = 0, w = 0, h = 0;
@@ -56,12 +56,12 @@ bool SwingSpan(const PlanItem& door, Span& out) {
 
 Span BandSpan(Band band) {
     const Room& r = TheDesign.room;
-    const long L = r.Left, T = r.Top, W = r.WidthPx, H = r.HeightPx;
+    const long L = r.Left, T = r.Top, W = r.WidthPx, H = r.HeightPx, B = WallBand;
     switch (band) {
-        case Band::Top: return {L, T - 10, W, 10};
-        case Band::Left: return {L - 10, T, 10, H};
-        case Band::Right: return {L + W, T, 10, H};
-        case Band::Bottom: return {L, T + H, W, 10};
+        case Band::Top: return {L, T - B, W, B};
+        case Band::Left: return {L - B, T, B, H};
+        case Band::Right: return {L + W, T, B, H};
+        case Band::Bottom: return {L, T + H, W, B};
         case Band::None: break;
     }
     return {};
@@ -95,7 +95,8 @@ bool PieceClearOfWalls(int k) {
     if (!IsPiece(k)) return false;
     const Span p = Wide(ItemRect(TheDesign.furniture[k]));
     const Span r = Wide(RoomRect());
-    return !Overlap(p, {r.x - 10, r.y - 10, r.w + 20, r.h + 20});
+    const long B = WallBand;
+    return !Overlap(p, {r.x - B, r.y - B, r.w + 2 * B, r.h + 2 * B});
 }
 
 bool PlacementValid(int k) {

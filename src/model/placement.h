@@ -11,10 +11,6 @@ struct Rect {
     uint16_t x = 0, y = 0, w = 0, h = 0;
 };
 
-// The outline of the closed rectangle as four lines sharing no pixel, in the current
-// colour and write mode.
-void DrawFrame(uint16_t x, uint16_t y, uint16_t w, uint16_t h);
-
 bool RectsOverlap(const Rect& a, const Rect& b);   // closed rectangles
 bool PointInRect(uint16_t px, uint16_t py, const Rect& r);  // open rectangle
 

@@ -4,6 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/graph_init.h"
+#include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
+
 namespace zar {
 namespace {
 
@@ -43,6 +47,13 @@ void ExitProgram(int code) {
     std::fflush(stdout);
     current->Exit(code);
     std::abort();  // a backend's Exit never comes back
+}
+
+void ResetPlatform() {
+    ResetMouseDriver();
+    ClearKeyBuffer();
+    GraphResult();
+    NoteCall("start-up");
 }
 
 }  // namespace zar

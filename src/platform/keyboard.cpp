@@ -40,14 +40,4 @@ void Delay(int ms) {
     CurrentBackend().Delay(ms);
 }
 
-uint8_t LetterScanCode(char letter) {
-    // The letter keys of the PC keyboard, row by row.
-    static constexpr char rows[] = "qwertyuiop\0\0\0\0asdfghjkl\0\0\0\0\0zxcvbnm";
-    if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
-    if (letter < 'a' || letter > 'z') return 0;
-    for (unsigned i = 0; i < sizeof rows - 1; ++i)
-        if (rows[i] == letter) return static_cast<uint8_t>(16 + i);
-    return 0;
-}
-
 }  // namespace zar

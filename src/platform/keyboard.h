@@ -14,10 +14,28 @@ bool KeyPressed();      // a key can be read without waiting
 uint8_t ReadKey();      // waits for a key
 void Delay(int ms);
 
+// The control keys' codes.
+inline constexpr uint8_t KeyBackspace = 8;
+inline constexpr uint8_t KeyTab = 9;
+inline constexpr uint8_t KeyEnter = 13;
+inline constexpr uint8_t KeyEsc = 27;
+// What comes before the scan code of an extended key.
+inline constexpr uint8_t ExtendedPrefix = 0;
+
 // PC scan codes the program and the backends agree on.
 inline constexpr uint8_t ScanF1 = 59;
 inline constexpr uint8_t ScanF10 = 68;
-// The scan code of the letter key a-z, for Alt combinations; 0 for anything else.
-uint8_t LetterScanCode(char letter);
+
+// The scan code of the letter key a-z (either case), for Alt combinations; 0 for
+// anything else.
+constexpr uint8_t LetterScanCode(char letter) {
+    // The letter keys of the PC keyboard, row by row.
+    constexpr char rows[] = "qwertyuiop\0\0\0\0asdfghjkl\0\0\0\0\0zxcvbnm";
+    if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
+    if (letter < 'a' || letter > 'z') return 0;
+    for (unsigned i = 0; i < sizeof rows - 1; ++i)
+        if (rows[i] == letter) return static_cast<uint8_t>(16 + i);
+    return 0;
+}
 
 }  // namespace zar

@@ -1,6 +1,6 @@
 #include "render/icons.h"
 
-#include "platform/graphics.h"
+#include "gfx/graphics.h"
 #include "render/icon_art.h"
 
 namespace zar {

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "gfx/graphics.h"
 #include "model/design.h"
 #include "model/placement.h"
-#include "platform/graphics.h"
-#include "ui/widgets.h"
+#include "render/frame.h"
 
 namespace zar {
 
@@ -16,12 +16,13 @@ void DrawRoom(bool active) {
     const long l = room.Left, t = room.Top, w = room.WidthPx, h = room.HeightPx;
     const double s = room.ScaleFactor;
 
+    const long b = WallBand;
     SetFillStyle(CloseDotFill, c1);
-    Bar(l - 10, t - 10, l + w + 10, t + h + 10);
+    Bar(l - b, t - b, l + w + b, t + h + b);
     SetColor(c1);
     DrawFrame(room.Left, room.Top, room.WidthPx, room.HeightPx);
-    DrawFrame(static_cast<uint16_t>(l - 10), static_cast<uint16_t>(t - 10), static_cast<uint16_t>(w + 20),
-              static_cast<uint16_t>(h + 20));
+    DrawFrame(static_cast<uint16_t>(l - b), static_cast<uint16_t>(t - b), static_cast<uint16_t>(w + 2 * b),
+              static_cast<uint16_t>(h + 2 * b));
     SetFillStyle(SolidFill, Black);
     Bar(l + 1, t + 1, l + w - 1, t + h - 1);
 
@@ -160,10 +161,9 @@ void DrawSwing(const PlanItem& door, int swing) {
 }  // namespace
 
 void DrawDoorSwing(int k, uint8_t mode) {
-    PlanItem& door = TheDesign.doors[k];
+    const PlanItem& door = TheDesign.doors[k];
     if (mode == 0 || mode == 1) DrawSwing(door, 1);
     if (mode == 0 || mode == 2) DrawSwing(door, 2);
-    door.StateCode = static_cast<uint8_t>(WallSide(door.StateCode) + (mode <= 2 ? 10 * mode : 0));
 }
 
 void DrawPlan() {

@@ -12,8 +12,8 @@ void DrawDoorOutline(int k, uint8_t colour);
 void DrawWindowOutline(int k, uint8_t colour);
 void DrawDoor(int k, uint8_t lineColour, uint8_t fillColour);
 void DrawWindow(int k, uint8_t lineColour, uint8_t fillColour);
-// Mode 0 draws both swings (to erase, in Black) and closes the door; 1 and 2 draw that
-// swing and store it.
+// In the current colour: mode 0 draws both swings (to erase them, in Black), 1 and 2
+// that swing. The door's state is the caller's to change.
 void DrawDoorSwing(int k, uint8_t mode);
 void DrawPlan();
 

@@ -1,8 +1,8 @@
 #include "render/toolbar.h"
 
+#include "gfx/graphics.h"
 #include "model/design.h"
 #include "model/scaling.h"
-#include "platform/graphics.h"
 #include "render/icons.h"
 #include "render/plan.h"
 
@@ -12,12 +12,6 @@ void DrawToolbar() {
     DrawIcon(Layout.MenuIconX, Layout.MenuIconY, IconMenu);
     DrawIcon(Layout.HelpIconX, Layout.HelpIconY, IconHelp);
     DrawIcon(Layout.MeasureIconX, Layout.MeasureIconY, IconMeasure);
-}
-
-void ClearDesign() {
-    ClearDesignModel();
-    ClearDevice();
-    DrawToolbar();
 }
 
 void RedrawScreen() {

@@ -4,8 +4,6 @@ namespace zar {
 
 // The three toolbar icons: menu, help, measure.
 void DrawToolbar();
-// Empties the design and the screen, leaving the toolbar.
-void ClearDesign();
 // Clears the screen and draws the toolbar and the whole plan from the model.
 void RedrawScreen();
 

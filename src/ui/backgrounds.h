@@ -1,5 +1,8 @@
 #pragma once
-#include "platform/graphics.h"
+#include <array>
+#include <cstddef>
+
+#include "gfx/graphics.h"
 
 namespace zar {
 
@@ -8,5 +11,19 @@ namespace zar {
 extern ImageBuffer BoxBackground;
 extern ImageBuffer MenuBackground;
 extern ImageBuffer DialogBackground;
+
+// A buffer and the area, corner to corner, that it must be able to save.
+struct Background {
+    ImageBuffer* buffer;
+    long right, bottom;  // the area is (0, 0) to (right, bottom)
+    std::size_t Size() const { return ImageSize(0, 0, right, bottom); }
+};
+// The three, in the order start-up reserves them.
+std::array<Background, 3> Backgrounds();
+// Every buffer at its size, without asking whether memory allows.
+void AllocateBackgrounds();
+
+// The toolkit's part of a program reset: no buffers and the cursor flag down.
+void ResetUi();
 
 }  // namespace zar

@@ -1,8 +1,8 @@
 #include "ui/boxes.h"
 
+#include "gfx/cp852.h"
+#include "gfx/graphics.h"
 #include "model/scaling.h"
-#include "platform/cp852.h"
-#include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "ui/backgrounds.h"
 #include "ui/mouse.h"
@@ -77,7 +77,7 @@ void MessageBox(std::string_view title, std::string_view text) {
     for (;;) {
         if (KeyPressed()) {
             uint8_t code = ReadKey();
-            if (code == 13 || code == 27) break;
+            if (code == KeyEnter || code == KeyEsc) break;
         }
         if (PressCount(LeftButton) > 0 && ClickedButton(bx, box)) break;
     }
@@ -94,12 +94,12 @@ bool YesNoBox(std::string_view title, std::string_view text) {
     ShowMouse(true);
     int answer = -1;
     while (answer < 0) {
-        // 30 and 49 are what Alt+A and Alt+N leave after their leading 0; the 0
-        // itself is ignored like any other code.
+        // Alt+A and Alt+N arrive as their leading 0 and their scan code; the box acts on
+        // the scan code alone and ignores the 0 like any other code.
         if (KeyPressed()) {
             uint8_t code = ReadKey();
-            if (code == 13 || code == 30) answer = 1;
-            else if (code == 27 || code == 49) answer = 0;
+            if (code == KeyEnter || code == LetterScanCode('a')) answer = 1;
+            else if (code == KeyEsc || code == LetterScanCode('n')) answer = 0;
             if (answer >= 0) break;
         }
         if (PressCount(LeftButton) > 0) {

@@ -1,8 +1,8 @@
 #include "ui/dialogs.h"
 
+#include "gfx/cp852.h"
+#include "gfx/graphics.h"
 #include "model/scaling.h"
-#include "platform/cp852.h"
-#include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "ui/backgrounds.h"
 #include "ui/mouse.h"
@@ -66,9 +66,9 @@ bool NameDialog(std::string_view title, std::string_view prompt, std::string_vie
         if (KeyPressed() && !field.caretVisible) {
             uint8_t code = ReadKey();
             TypeIntoField(field, code);
-            if (code == 8) BackspaceField(field);
-            else if (code == 13) outcome = Outcome::Accepted;
-            else if (code == 27) outcome = Outcome::Cancelled;
+            if (code == KeyBackspace) BackspaceField(field);
+            else if (code == KeyEnter) outcome = Outcome::Accepted;
+            else if (code == KeyEsc) outcome = Outcome::Cancelled;
         }
         if (outcome != Outcome::Open) break;
         BlinkCaret(field);
@@ -124,13 +124,13 @@ bool SizeDialog(uint8_t mode, std::string_view title, uint16_t& first, uint16_t&
         if (KeyPressed() && !field.caretVisible) code = ReadKey();
         if (code >= '0' && code <= '9') {
             TypeIntoField(field, static_cast<uint8_t>(code));
-        } else if (code == 8) {
+        } else if (code == KeyBackspace) {
             BackspaceField(field);
-        } else if (code == 9) {
+        } else if (code == KeyTab) {
             switchTo(1 - current);
-        } else if (code == 13) {
+        } else if (code == KeyEnter) {
             outcome = Outcome::Accepted;
-        } else if (code == 27) {
+        } else if (code == KeyEsc) {
             outcome = Outcome::Cancelled;
         }
         if (outcome != Outcome::Open) break;

@@ -1,5 +1,5 @@
+#include "gfx/graphics.h"
 #include "model/scaling.h"
-#include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "render/icons.h"
 #include "ui/backgrounds.h"

@@ -3,10 +3,10 @@
 #include <array>
 #include <string>
 
+#include "gfx/cp852.h"
+#include "gfx/graphics.h"
 #include "model/design.h"
 #include "model/placement.h"
-#include "platform/cp852.h"
-#include "platform/graphics.h"
 #include "render/icons.h"
 #include "ui/menu_item.h"
 #include "ui/widgets.h"
@@ -16,6 +16,10 @@ namespace {
 
 // Rows 20 high on 100-wide faces (menus 110 wide) or 120-wide ones (menus 130 wide).
 constexpr MenuRect Row(uint8_t top, uint8_t w = 100) { return {5, top, w, 20}; }
+
+// A row's result code is its choice's number.
+template <typename Choice>
+constexpr int Code(Choice choice) { return static_cast<int>(choice); }
 
 std::string Decimal(uint16_t v) { return std::to_string(v); }
 
@@ -38,14 +42,14 @@ uint16_t AlongWall(const PlanItem& item) {
 // ---- wall and floor
 
 constexpr MenuItem WallItems[] = {
-    Item(IconDoor, 10, 7, "Nové dveře"_cp, 35, 7, Row(5), 1),
-    Item(IconWindow, 10, 28, "Nové okno"_cp, 35, 27, Row(25), 2),
-    Item(IconCancel, 10, 46, "Nic"_cp, 35, 47, Row(45), 3),
+    Item(IconDoor, 10, 7, "Nové dveře"_cp, 35, 7, Row(5), Code(WallChoice::NewDoor)),
+    Item(IconWindow, 10, 28, "Nové okno"_cp, 35, 27, Row(25), Code(WallChoice::NewWindow)),
+    Item(IconCancel, 10, 46, "Nic"_cp, 35, 47, Row(45), Code(WallChoice::Nothing)),
 };
 
 constexpr MenuItem FloorItems[] = {
-    Item(IconNewFurniture, 10, 6, "Nový objekt"_cp, 35, 7, Row(5), 1),
-    Item(IconCancel, 10, 27, "Nic"_cp, 35, 27, Row(25), 2),
+    Item(IconNewFurniture, 10, 6, "Nový objekt"_cp, 35, 7, Row(5), Code(FloorChoice::NewPiece)),
+    Item(IconCancel, 10, 27, "Nic"_cp, 35, 27, Row(25), Code(FloorChoice::Nothing)),
 };
 
 // ---- furniture
@@ -102,8 +106,8 @@ void DoorInfo(uint16_t x, uint16_t y, int n) {
 }
 
 constexpr MenuItem WindowItems[] = {
-    Item(IconDelete, 10, 7, "Smazat"_cp, 35, 7, Row(5, 120), 1),
-    Item(IconCancel, 10, 27, "Nic"_cp, 35, 27, Row(25, 120), 2),
+    Item(IconDelete, 10, 7, "Smazat"_cp, 35, 7, Row(5, 120), Code(WindowChoice::Delete)),
+    Item(IconCancel, 10, 27, "Nic"_cp, 35, 27, Row(25, 120), Code(WindowChoice::Nothing)),
 };
 
 void WindowInfo(uint16_t x, uint16_t y, int n) {
@@ -116,13 +120,13 @@ bool Named(int) { return TheDesign.room.DesignNamed; }
 bool HasRoom(int) { return TheDesign.room.RoomExists; }
 
 constexpr MenuItem MainItems[] = {
-    Item(IconNewRoom, 10, 7, "Nový"_cp, 35, 7, Row(5), 1, nullptr, {}, {34, 40, 20}),
-    Item(IconOpen, 12, 31, "Otevřít"_cp, 35, 32, Row(30), 2, nullptr, {}, {34, 40, 45}),
-    Item(IconSave, 12, 51, "Uložit"_cp, 35, 52, Row(50), 3, Named, Row(50), {34, 40, 65}),
-    Item(IconSave, 12, 71, "Uložit jako"_cp, 35, 72, Row(70), 4, HasRoom, Row(70), {73, 78, 86}),
-    Item(IconPrint, 12, 91, "Tisknout"_cp, 35, 92, Row(90), 5, HasRoom, Row(90), {35, 40, 105}),
-    Item(IconQuit, 12, 117, "Konec"_cp, 35, 117, Row(115), 6, nullptr, {}, {34, 40, 130}),
-    Item(IconCancel, 13, 142, "Nic"_cp, 35, 142, Row(140), 7),
+    Item(IconNewRoom, 10, 7, "Nový"_cp, 35, 7, Row(5), Code(MainChoice::NewRoom), nullptr, {}, {34, 40, 20}),
+    Item(IconOpen, 12, 31, "Otevřít"_cp, 35, 32, Row(30), Code(MainChoice::Open), nullptr, {}, {34, 40, 45}),
+    Item(IconSave, 12, 51, "Uložit"_cp, 35, 52, Row(50), Code(MainChoice::Save), Named, Row(50), {34, 40, 65}),
+    Item(IconSave, 12, 71, "Uložit jako"_cp, 35, 72, Row(70), Code(MainChoice::SaveAs), HasRoom, Row(70), {73, 78, 86}),
+    Item(IconPrint, 12, 91, "Tisknout"_cp, 35, 92, Row(90), Code(MainChoice::Print), HasRoom, Row(90), {35, 40, 105}),
+    Item(IconQuit, 12, 117, "Konec"_cp, 35, 117, Row(115), Code(MainChoice::Quit), nullptr, {}, {34, 40, 130}),
+    Item(IconCancel, 13, 142, "Nic"_cp, 35, 142, Row(140), Code(MainChoice::Nothing)),
 };
 
 void MainSeparators(uint16_t x, uint16_t y, int) {
@@ -131,43 +135,45 @@ void MainSeparators(uint16_t x, uint16_t y, int) {
 
 }  // namespace
 
-int WallMenu(uint16_t x, uint16_t y) { return RunMenu(x, y, {110, 70, WallItems}); }
+WallChoice WallMenu(uint16_t x, uint16_t y) { return WallChoice(RunMenu(x, y, {110, 70, WallItems})); }
 
-int FloorMenu(uint16_t x, uint16_t y) { return RunMenu(x, y, {110, 50, FloorItems}); }
+FloorChoice FloorMenu(uint16_t x, uint16_t y) { return FloorChoice(RunMenu(x, y, {110, 50, FloorItems})); }
 
-int FurnitureMenu(uint16_t x, uint16_t y, int n) {
+FurnitureChoice FurnitureMenu(uint16_t x, uint16_t y, int n) {
     uint8_t s = PieceState(n);
     bool lifted = IsLifted(s), locked = IsLocked(s);
     const std::array<MenuItem, 6> items = {{
-        Item(IconCopy, 10, 6, "Kopírovat"_cp, 35, 7, Row(5), 1),
-        Item(IconRename, 10, 27, "Pojmenovat"_cp, 35, 27, Row(25), 2),
-        Item(lifted ? IconPutDown : IconLift, 10, 48, lifted ? "Položit"_cp : "Zvednout"_cp, 35, 47, Row(45), 3,
+        Item(IconCopy, 10, 6, "Kopírovat"_cp, 35, 7, Row(5), Code(FurnitureChoice::Copy)),
+        Item(IconRename, 10, 27, "Pojmenovat"_cp, 35, 27, Row(25), Code(FurnitureChoice::Rename)),
+        Item(lifted ? IconPutDown : IconLift, 10, 48, lifted ? "Položit"_cp : "Zvednout"_cp, 35, 47, Row(45), Code(FurnitureChoice::LiftOrPutDown),
              Unlocked, Row(45)),
-        Item(IconDelete, 10, 67, "Smazat"_cp, 35, 67, Row(65), 4),
-        Item(locked ? IconUnlock : IconLock, 10, 87, locked ? "Odemknout"_cp : "Zamknout"_cp, 35, 87, Row(85), 5,
+        Item(IconDelete, 10, 67, "Smazat"_cp, 35, 67, Row(65), Code(FurnitureChoice::Delete)),
+        Item(locked ? IconUnlock : IconLock, 10, 87, locked ? "Odemknout"_cp : "Zamknout"_cp, 35, 87, Row(85), Code(FurnitureChoice::LockOrUnlock),
              InsideRoom, Row(85)),
-        Item(IconCancel, 10, 107, "Nic"_cp, 35, 107, Row(105), 6),
+        Item(IconCancel, 10, 107, "Nic"_cp, 35, 107, Row(105), Code(FurnitureChoice::Nothing)),
     }};
-    return RunMenu(x, y, {110, 210, items, n, FurnitureInfo, true});
+    return FurnitureChoice(RunMenu(x, y, {110, 210, items, n, FurnitureInfo, true}));
 }
 
-int DoorMenu(uint16_t x, uint16_t y, int n) {
+DoorChoice DoorMenu(uint16_t x, uint16_t y, int n) {
     bool across = WallSide(DoorState(n)) == WallTop || WallSide(DoorState(n)) == WallBottom;
     // The two opening rows are hatched as one area, from the second.
     const std::array<MenuItem, 5> items = {{
-        Item(IconDoorOpenFirst, 10, 6, across ? "Otevři doleva"_cp : "Otevřít nahoru"_cp, 35, 7, Row(5, 120), 1,
+        Item(IconDoorOpenFirst, 10, 6, across ? "Otevři doleva"_cp : "Otevřít nahoru"_cp, 35, 7, Row(5, 120), Code(DoorChoice::OpenFirst),
              DoorClosed),
-        Item(IconDoorOpenSecond, 10, 28, across ? "Otevři doprava"_cp : "Otevřít dolů"_cp, 35, 27, Row(25, 120), 2,
+        Item(IconDoorOpenSecond, 10, 28, across ? "Otevři doprava"_cp : "Otevřít dolů"_cp, 35, 27, Row(25, 120), Code(DoorChoice::OpenSecond),
              DoorClosed, {5, 5, 120, 40}),
-        Item(IconDoor, 10, 46, "Zavřít"_cp, 35, 47, Row(45, 120), 3, DoorOpen, {5, 45, 120, 40}),
-        Item(IconDelete, 10, 67, "Smazat"_cp, 35, 67, Row(65, 120), 4),
-        Item(IconCancel, 10, 87, "Nic"_cp, 35, 87, Row(85, 120), 5),
+        Item(IconDoor, 10, 46, "Zavřít"_cp, 35, 47, Row(45, 120), Code(DoorChoice::Close), DoorOpen, {5, 45, 120, 40}),
+        Item(IconDelete, 10, 67, "Smazat"_cp, 35, 67, Row(65, 120), Code(DoorChoice::Delete)),
+        Item(IconCancel, 10, 87, "Nic"_cp, 35, 87, Row(85, 120), Code(DoorChoice::Nothing)),
     }};
-    return RunMenu(x, y, {130, 150, items, n, DoorInfo});
+    return DoorChoice(RunMenu(x, y, {130, 150, items, n, DoorInfo}));
 }
 
-int WindowMenu(uint16_t x, uint16_t y, int n) { return RunMenu(x, y, {130, 90, WindowItems, n, WindowInfo}); }
+WindowChoice WindowMenu(uint16_t x, uint16_t y, int n) {
+    return WindowChoice(RunMenu(x, y, {130, 90, WindowItems, n, WindowInfo}));
+}
 
-int MainMenu(uint16_t x, uint16_t y) { return RunMenu(x, y, {110, 165, MainItems, 0, MainSeparators}); }
+MainChoice MainMenu(uint16_t x, uint16_t y) { return MainChoice(RunMenu(x, y, {110, 165, MainItems, 0, MainSeparators})); }
 
 }  // namespace zar

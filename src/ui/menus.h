@@ -1,15 +1,22 @@
 #pragma once
-// The pop-up menus. Each returns the chosen item's number (from 1, top to bottom) or 0
-// when closed without a choice.
+// The pop-up menus. Each returns the chosen item, numbered from 1 top to bottom as the
+// rows stand, or None when it was closed without a choice.
 #include <cstdint>
 
 namespace zar {
 
-int WallMenu(uint16_t x, uint16_t y);
-int FloorMenu(uint16_t x, uint16_t y);
-int FurnitureMenu(uint16_t x, uint16_t y, int n);
-int DoorMenu(uint16_t x, uint16_t y, int n);
-int WindowMenu(uint16_t x, uint16_t y, int n);
-int MainMenu(uint16_t x, uint16_t y);
+enum class WallChoice { None = 0, NewDoor, NewWindow, Nothing };
+enum class FloorChoice { None = 0, NewPiece, Nothing };
+enum class FurnitureChoice { None = 0, Copy, Rename, LiftOrPutDown, Delete, LockOrUnlock, Nothing };
+enum class DoorChoice { None = 0, OpenFirst, OpenSecond, Close, Delete, Nothing };
+enum class WindowChoice { None = 0, Delete, Nothing };
+enum class MainChoice { None = 0, NewRoom, Open, Save, SaveAs, Print, Quit, Nothing };
+
+WallChoice WallMenu(uint16_t x, uint16_t y);
+FloorChoice FloorMenu(uint16_t x, uint16_t y);
+FurnitureChoice FurnitureMenu(uint16_t x, uint16_t y, int n);
+DoorChoice DoorMenu(uint16_t x, uint16_t y, int n);
+WindowChoice WindowMenu(uint16_t x, uint16_t y, int n);
+MainChoice MainMenu(uint16_t x, uint16_t y);
 
 }  // namespace zar

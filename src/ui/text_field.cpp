@@ -1,6 +1,6 @@
 #include <array>
 
-#include "platform/graphics.h"
+#include "gfx/graphics.h"
 #include "ui/widgets.h"
 
 namespace zar {

@@ -1,6 +1,6 @@
 #include "ui/widgets.h"
 
-#include "platform/graphics.h"
+#include "gfx/graphics.h"
 
 namespace zar {
 
@@ -10,11 +10,6 @@ namespace zar {
 void BoldText(uint16_t x, uint16_t y, std::string_view text) {
     OutTextXY(x, y, text);
     OutTextXY(long{x} + 1, y, text);
-}
-
-void FilledBox(uint16_t x, uint16_t y, uint16_t w, uint16_t h, uint8_t colour) {
-    SetFillStyle(SolidFill, colour);
-    Bar(x, y, long{x} + w, long{y} + h);
 }
 
 // The four edges in the order every bevel and outline uses: left up, top right,

@@ -7,10 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "gfx/graphics.h"
+
 namespace zar {
 
 void BoldText(uint16_t x, uint16_t y, std::string_view text);
-void FilledBox(uint16_t x, uint16_t y, uint16_t w, uint16_t h, uint8_t colour);
 void RaisedBevel(uint16_t x, uint16_t y, uint16_t w, uint16_t h);
 void SunkenBevel(uint16_t x, uint16_t y, uint16_t w, uint16_t h);
 void OutlineBox(uint16_t x, uint16_t y, uint16_t w, uint16_t h, uint8_t colour);

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/framebuffer.h"
-#include "platform/graphics.h"
+#include "gfx/framebuffer.h"
+#include "gfx/graphics.h"
 #include "render/icons.h"
 
 namespace zar::test {

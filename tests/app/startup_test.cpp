@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "app/startup.h"
-#include "model/session.h"
+#include "editor/session.h"
+#include "gfx/graphics.h"
 #include "platform/backend.h"
-#include "platform/graphics.h"
-#include "platform/headless/headless_backend.h"
+#include "platform/graph_init.h"
+#include "script/headless_session.h"
 
 namespace zar {
 namespace {

@@ -7,10 +7,11 @@
 
 #include "editor/run_helpers.h"
 #include "files/file_fixture.h"
-#include "files/open_dialog.h"
+#include "files/file_names.h"
+#include "gfx/colours.h"
+#include "gfx/cp852.h"
 #include "model/design.h"
-#include "platform/colours.h"
-#include "platform/cp852.h"
+#include "ui/open_dialog.h"
 
 namespace zar {
 namespace {
@@ -36,10 +37,10 @@ const std::string OpenFirst = "key alt+o\nwait 300\nkey enter\nwait 600\n";
 
 // A click on the open dialog's row of that file, as the directory lists it now.
 std::string ClickRowOf(const std::string& name) {
-    const DesignFileList files = ListDesignFiles();
+    const std::vector<std::string> files = ListDesignFiles();
     int i = 0;
-    while (i < files.count && files.names[static_cast<std::size_t>(i)] != name) ++i;
-    EXPECT_LT(i, files.count) << name;
+    while (i < int(files.size()) && files[static_cast<std::size_t>(i)] != name) ++i;
+    EXPECT_LT(i, int(files.size())) << name;
     return "click left 280 " + std::to_string(139 + 65 + 10 * i) + "\nwait 300\n";
 }
 

@@ -9,12 +9,13 @@
 
 #include "editor/commands.h"
 #include "editor/run_helpers.h"
+#include "gfx/colours.h"
+#include "gfx/cp852.h"
+#include "gfx/graphics.h"
+#include "gfx/line.h"
 #include "model/design.h"
-#include "platform/colours.h"
-#include "platform/cp852.h"
-#include "platform/graphics.h"
-#include "platform/line.h"
 #include "platform/mouse_driver.h"
+#include "script/headless_session.h"
 #include "ui/mouse.h"
 #include "ui/widgets.h"
 

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "editor/run_helpers.h"
+#include "gfx/colours.h"
 #include "model/design.h"
-#include "platform/colours.h"
 
 namespace zar {
 namespace {

@@ -9,13 +9,15 @@
 #include <vector>
 
 #include "editor/run_helpers.h"
+#include "files/plan_item_record.h"
+#include "gfx/colours.h"
+#include "gfx/cp852.h"
+#include "gfx/graphics.h"
 #include "model/design.h"
 #include "model/placement.h"
-#include "platform/colours.h"
-#include "platform/cp852.h"
-#include "platform/graphics.h"
 #include "render/fixtures.h"
 #include "render/icons.h"
+#include "script/headless_session.h"
 #include "ui/boxes.h"
 
 namespace zar {

@@ -9,10 +9,10 @@
 #include <string_view>
 
 #include "editor/run_helpers.h"
+#include "gfx/colours.h"
+#include "gfx/cp852.h"
+#include "gfx/graphics.h"
 #include "model/design.h"
-#include "platform/colours.h"
-#include "platform/cp852.h"
-#include "platform/graphics.h"
 #include "render/plan.h"
 #include "render/toolbar.h"
 #include "ui/mouse.h"

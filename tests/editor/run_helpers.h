@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "editor/event_loop.h"
-#include "model/session.h"
-#include "platform/framebuffer.h"
+#include "editor/session.h"
+#include "gfx/framebuffer.h"
+#include "platform/headless/snapshot.h"
 #include "render/icons.h"
 #include "render/toolbar.h"
-#include "platform/headless/headless_backend.h"
-#include "platform/headless/snapshot.h"
+#include "script/headless_session.h"
 
 namespace zar::test {
 

@@ -5,15 +5,18 @@
 #include <filesystem>
 #include <string>
 
-#include "files/design_file.h"
+#include "editor/file_commands.h"
 #include "file_fixture.h"
+#include "files/design_file.h"
+#include "files/file_names.h"
 #include "files/pipe_partner.h"
+#include "gfx/cp852.h"
+#include "gfx/graphics.h"
 #include "model/placement.h"
 #include "model/scaling.h"
-#include "platform/cp852.h"
-#include "platform/graphics.h"
 #include "render/fixtures.h"
 #include "render/toolbar.h"
+#include "script/headless_session.h"
 #include "ui/mouse.h"
 
 namespace zar {
@@ -149,7 +152,7 @@ TEST(DesignFile, SavingAndLoadingKeepsEveryFieldOfEveryItem) {
     const Design saved = TheDesign;
     SaveDesign("trip", false);
     EXPECT_EQ(ReadBytes("trip.rzv").size(), 273u * 9);
-    ResetDesign();
+    ResetModel();
     MakeRoom(100, 100);
     ASSERT_TRUE(LoadDesign("trip"));
     EXPECT_EQ(TheDesign.room.WidthCm, 640);
@@ -275,7 +278,7 @@ TEST(SaveDesign, OverwriteQuestionDecidesWhetherAnExistingFileIsReplaced) {
         {
             HeadlessSession session(*c.answer ? std::string("wait 300\nsnap box\n") + c.answer : "", dir.Options());
             BuildFixtureDesign();
-            EXPECT_FALSE(StillOpen([&] { saved = TrySaveDesign("plan", c.ask); }));
+            EXPECT_FALSE(StillOpen([&] { saved = SaveDesign("plan", c.ask); }));
         }
         EXPECT_EQ(saved, c.replaced);
         EXPECT_EQ(ReadBytes("plan.rzv").size(), c.replaced ? 273u * 5 : old.size());
@@ -291,7 +294,7 @@ TEST(SaveDesign, NewFileIsWrittenWithoutAQuestion) {
     HeadlessSession session;
     BuildFixtureDesign();
     bool saved = false;
-    EXPECT_FALSE(StillOpen([&] { saved = TrySaveDesign("fresh", true); }));
+    EXPECT_FALSE(StillOpen([&] { saved = SaveDesign("fresh", true); }));
     EXPECT_TRUE(saved);
     EXPECT_EQ(ReadBytes("fresh.rzv").size(), 273u * 5);
 }
@@ -305,7 +308,7 @@ TEST(SaveDesign, FileThatCannotBeCreatedIsReportedAndTheDesignKept) {
         HeadlessSession session("wait 300\nsnap box\nkey enter", dir.Options());
         BuildFixtureDesign();
         before = DesignFingerprint();
-        EXPECT_FALSE(StillOpen([&] { saved = TrySaveDesign("busy", false); }));
+        EXPECT_FALSE(StillOpen([&] { saved = SaveDesign("busy", false); }));
         EXPECT_EQ(DesignFingerprint(), before);
     }
     EXPECT_FALSE(saved);
@@ -330,7 +333,7 @@ TEST(DesignFile, PipesAreNeitherReadNorWritten) {
         {
             PipePartner drain("out.rzv", {});
             ASSERT_TRUE(drain.Made());
-            EXPECT_FALSE(StillOpen([&] { saved = TrySaveDesign("out", true); }));
+            EXPECT_FALSE(StillOpen([&] { saved = SaveDesign("out", true); }));
         }
         EXPECT_EQ(DesignFingerprint(), before);
     }
@@ -350,7 +353,7 @@ TEST(DesignFile, NamesThatWouldLeaveTheCurrentDirectoryAreNotUsed) {
     EXPECT_TRUE(PlainBaseName("plan_2"));
     HeadlessSession session("wait 300\nkey enter\nwait 300\nkey enter");
     EXPECT_FALSE(LoadDesign("sub/inner"));
-    EXPECT_FALSE(TrySaveDesign("sub/other", false));
+    EXPECT_FALSE(SaveDesign("sub/other", false));
     EXPECT_FALSE(std::filesystem::exists("sub/other.rzv"));
 }
 

@@ -15,11 +15,12 @@
 #include <string_view>
 #include <vector>
 
+#include "files/plan_item_record.h"
+#include "gfx/cp852.h"
+#include "gfx/framebuffer.h"
 #include "model/design.h"
-#include "platform/cp852.h"
-#include "platform/framebuffer.h"
-#include "platform/headless/headless_backend.h"
 #include "platform/headless/snapshot.h"
+#include "script/headless_session.h"
 #include "ui/boxes.h"
 #include "ui/modal_fixture.h"
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "gfx/cp852.h"
+#include "gfx/framebuffer.h"
 #include "model/design.h"
-#include "platform/cp852.h"
-#include "platform/framebuffer.h"
 #include "platform/headless/snapshot.h"
 #include "render/fixtures.h"
 

@@ -2,69 +2,14 @@
 
 #include <string>
 
+#include "gfx/cp852.h"
 #include "model/design.h"
 #include "model/model_fixtures.h"
-#include "platform/cp852.h"
 
 namespace zar {
 namespace {
 
 using test::FreshModel;
-
-// A door-like record with every word distinct, a CP852 name and junk behind it.
-PlanItemBytes Fixture() {
-    PlanItemBytes b{};
-    const uint8_t head[] = {
-        0x02, 0x01,  // WidthCm 258
-        0x50, 0x00,  // HeightCm 80
-        0x00, 0x00,  // OffsetXCm 0
-        0x34, 0x12,  // OffsetYCm 0x1234
-        0xCD, 0xAB,  // WidthPx 0xABCD
-        0x44, 0x00,  // HeightPx 68
-        0x2C, 0x01,  // Left 300
-        0xFF, 0xFF,  // Top 65535
-        0x04, 'S', 't', 0x85, 'l',  // "Stůl"
-    };
-    std::copy(std::begin(head), std::end(head), b.begin());
-    b[272] = 21;
-    return b;
-}
-
-TEST(PlanItemRecord, DecodesEveryFieldAtItsOffset) {
-    const PlanItem item = DecodePlanItem(Fixture());
-    EXPECT_EQ(item.WidthCm, 258);
-    EXPECT_EQ(item.HeightCm, 80);
-    EXPECT_EQ(item.OffsetXCm, 0);
-    EXPECT_EQ(item.OffsetYCm, 0x1234);
-    EXPECT_EQ(item.WidthPx, 0xABCD);
-    EXPECT_EQ(item.HeightPx, 68);
-    EXPECT_EQ(item.Left, 300);
-    EXPECT_EQ(item.Top, 65535);
-    EXPECT_EQ(item.Name.Str(), std::string("Stůl"_cp));
-    EXPECT_EQ(item.StateCode, 21);
-}
-
-TEST(PlanItemRecord, EncodesToTheSameBytes) {
-    EXPECT_EQ(EncodePlanItem(DecodePlanItem(Fixture())), Fixture());
-}
-
-TEST(PlanItemRecord, IgnoresBytesBehindTheName) {
-    PlanItemBytes junk = Fixture();
-    for (std::size_t i = 21; i < 272; ++i) junk[i] = 0xEE;
-    const PlanItem item = DecodePlanItem(junk);
-    EXPECT_EQ(item.Name.Str(), std::string("Stůl"_cp));
-    EXPECT_EQ(item.StateCode, 21);
-    EXPECT_EQ(EncodePlanItem(item), Fixture());
-}
-
-TEST(PlanItemRecord, FullLengthNameRoundTrips) {
-    PlanItem item;
-    item.Name.Set(std::string(255, '\xFD'));
-    const PlanItemBytes b = EncodePlanItem(item);
-    EXPECT_EQ(b[16], 255);
-    EXPECT_EQ(b[271], 0xFD);
-    EXPECT_EQ(DecodePlanItem(b).Name.Str(), std::string(255, '\xFD'));
-}
 
 TEST(ShortTextSet, KeepsAtMost255Bytes) {
     ShortText t;
@@ -92,6 +37,18 @@ TEST(StateCodes, DigitsAndTests) {
     EXPECT_EQ(WallSide(24), WallBottom);
     EXPECT_EQ(SwingState(24), 2);
     EXPECT_EQ(SwingState(3), 0);
+}
+
+TEST(StateCodes, WritersChangeOnlyTheirDigit) {
+    EXPECT_EQ(Locked(12), 32);
+    EXPECT_EQ(Unlocked(32), 12);
+    EXPECT_EQ(Lifted(22), 32);
+    EXPECT_EQ(PutDown(31), 21);
+    EXPECT_EQ(WithLabelMode(31, 2), 32);
+    EXPECT_EQ(WithLabelMode(2, 1), 1);
+    EXPECT_EQ(WithSwing(WallRight, 2), 23);
+    EXPECT_EQ(WithSwing(13, 0), WallRight);
+    EXPECT_EQ(WithSwing(24, 1), 14) << "the new swing replaces the old one";
 }
 
 ItemList Named(int n) {
@@ -189,8 +146,10 @@ TEST_F(LabelModeForTest, MeasuresInTheSmallFontAtSizeFour) {
     const std::string_view name = "Knihovna";
     const int w = Width(name);
     SetTextStyle(TriplexFont, HorizDir, 9);  // whatever was selected before
+    const int triplexWidth = TextWidth(name);
     EXPECT_EQ(For(name, w + 10, 20), 2);
     EXPECT_EQ(For(name, w + 9, 20), 1);
+    EXPECT_EQ(TextWidth(name), triplexWidth) << "measuring leaves the text style as it was";
 }
 
 TEST_F(LabelModeForTest, NineWideNeverShowsAName) {

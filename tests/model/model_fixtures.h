@@ -3,16 +3,16 @@
 #include <cstdint>
 #include <string_view>
 
+#include "gfx/graphics.h"
 #include "model/design.h"
 #include "model/scaling.h"
-#include "platform/graphics.h"
 
 namespace zar::test {
 
 inline void FreshModel() {
     ResetGraphicsState();
     ClearDevice();
-    ResetDesign();
+    ResetModel();
     SetScreenLayout(639, 479);
 }
 

@@ -3,10 +3,11 @@
 #include <cstring>
 #include <vector>
 
+#include "gfx/graphics.h"
 #include "model/model_fixtures.h"
 #include "model/placement.h"
 #include "model/scaling.h"
-#include "platform/graphics.h"
+#include "render/frame.h"
 
 namespace zar {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "platform/headless/headless_backend.h"
 #include "platform/keyboard.h"
+#include "script/headless_session.h"
 
 namespace zar {
 namespace {

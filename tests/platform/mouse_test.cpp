@@ -2,9 +2,9 @@
 // with the pointer and buttons driven by script actions.
 #include <gtest/gtest.h>
 
-#include "platform/headless/headless_backend.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
+#include "script/headless_session.h"
 #include "ui/mouse.h"
 
 namespace zar {

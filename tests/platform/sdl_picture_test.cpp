@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/colours.h"
+#include "gfx/colours.h"
 #include "platform/sdl/sdl_cursor.h"
 #include "platform/sdl/sdl_picture.h"
 

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string_view>
 
+#include "gfx/graphics.h"
 #include "model/design.h"
 #include "model/scaling.h"
-#include "platform/graphics.h"
 
 namespace zar::test {
 
@@ -15,7 +15,7 @@ namespace zar::test {
 inline void FreshScreen() {
     ResetGraphicsState();
     ClearDevice();
-    ResetDesign();
+    ResetModel();
     SetScreenLayout(639, 479);
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/graphics.h"
+#include "gfx/graphics.h"
 #include "platform/headless/snapshot.h"
 #include "render/icon_art.h"
 #include "render/icons.h"

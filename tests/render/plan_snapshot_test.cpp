@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "gfx/cp852.h"
 #include "model/design.h"
-#include "platform/cp852.h"
 #include "platform/headless/snapshot.h"
 #include "render/fixtures.h"
 #include "render/plan.h"

@@ -7,11 +7,12 @@
 #include <string>
 #include <utility>
 
+#include "gfx/cp852.h"
+#include "gfx/graphics.h"
 #include "model/design.h"
 #include "model/placement.h"
-#include "platform/cp852.h"
-#include "platform/graphics.h"
 #include "render/fixtures.h"
+#include "render/frame.h"
 #include "render/plan.h"
 
 namespace zar {
@@ -386,7 +387,7 @@ TEST_F(PlanTest, DoorSwingTable) {
         SetColor(Yellow);
         DrawDoorSwing(k, c.swing);
         std::string label = "wall " + std::to_string(wall) + " swing " + std::to_string(c.swing);
-        EXPECT_EQ(TheDesign.doors[k].StateCode, wall + 10 * c.swing) << label;
+        EXPECT_EQ(TheDesign.doors[k].StateCode, wall) << label << ": drawing leaves the door's state alone";
         const long r = 77;
         auto [hx, hy] = c.hinge;
         EXPECT_EQ(GetPixel(hx, hy), Yellow) << label;
@@ -414,7 +415,7 @@ TEST_F(PlanTest, DoorSwingTable) {
     }
 }
 
-TEST_F(PlanTest, ModeZeroDrawsBothSwingsAndClosesTheDoor) {
+TEST_F(PlanTest, ModeZeroDrawsBothSwings) {
     MakeRoom(500, 400);
     int k = AddDoor(Half::TopLeft, 90, 50, 2);
     SetColor(Yellow);
@@ -427,7 +428,7 @@ TEST_F(PlanTest, ModeZeroDrawsBothSwingsAndClosesTheDoor) {
     ClearDevice();
     DrawDoorSwing(k, 0);
     EXPECT_EQ(PixelsOf(Yellow), both);
-    EXPECT_EQ(TheDesign.doors[k].StateCode, WallTop);
+    EXPECT_EQ(TheDesign.doors[k].StateCode, WallTop + 20);
 }
 
 TEST_F(PlanTest, PlanDrawsOpeningsOverTheWallAndSwingsOverFurniture) {

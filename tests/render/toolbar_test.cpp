@@ -3,8 +3,9 @@
 
 #include <cstring>
 
+#include "editor/commands.h"
+#include "gfx/graphics.h"
 #include "model/design.h"
-#include "platform/graphics.h"
 #include "render/fixtures.h"
 #include "render/icons.h"
 #include "render/plan.h"
@@ -90,9 +91,10 @@ TEST_F(ToolbarTest, ClosedDoorErasesGridDotsUntilTheScreenIsRedrawn) {
     EXPECT_EQ(GetPixel(191, 154), Yellow);
     EXPECT_EQ(GetPixel(191, 239), Yellow);
 
+    // What "Zavřít" does: both swings in Black, then the door closed.
     SetColor(Black);
     DrawDoorSwing(k, 0);
-    EXPECT_EQ(TheDesign.doors[k].StateCode, WallTop);
+    TheDesign.doors[k].StateCode = WithSwing(TheDesign.doors[k].StateCode, 0);
     EXPECT_EQ(GetPixel(191, 154), Black);
     EXPECT_EQ(GetPixel(191, 239), Black);
     const PlanItem& p = TheDesign.furniture[piece];

@@ -4,10 +4,11 @@
 
 #include <string>
 
+#include "gfx/cp852.h"
+#include "gfx/graphics.h"
 #include "modal_fixture.h"
-#include "platform/cp852.h"
-#include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "script/headless_session.h"
 #include "ui/boxes.h"
 #include "ui/mouse.h"
 

@@ -5,9 +5,10 @@
 #include <algorithm>
 #include <string>
 
+#include "gfx/cp852.h"
+#include "gfx/graphics.h"
 #include "modal_fixture.h"
-#include "platform/cp852.h"
-#include "platform/graphics.h"
+#include "script/headless_session.h"
 #include "ui/boxes.h"
 #include "ui/dialogs.h"
 #include "ui/widgets.h"

@@ -2,9 +2,9 @@
 // The design the menu tests open their menus over.
 #include <cstdint>
 
+#include "gfx/cp852.h"
 #include "model/design.h"
 #include "model/scaling.h"
-#include "platform/cp852.h"
 
 namespace zar::test {
 

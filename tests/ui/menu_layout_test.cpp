@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "gfx/cp852.h"
+#include "gfx/graphics.h"
 #include "menu_fixture.h"
 #include "modal_fixture.h"
 #include "model/design.h"
 #include "model/scaling.h"
-#include "platform/cp852.h"
-#include "platform/graphics.h"
 #include "render/icons.h"
+#include "script/headless_session.h"
 #include "ui/menus.h"
 #include "ui/widgets.h"
 
@@ -53,36 +54,36 @@ Pixels LabelAlone(const Row& row) {
 
 TEST(MenuLayout, IconsLabelsAndUnderlinesSitAtTheirPlaces) {
     const Case cases[] = {
-        {"wall", [] { return WallMenu(MenuX, MenuY); }, 110, 0, WallTop,
+        {"wall", [] { return int(WallMenu(MenuX, MenuY)); }, 110, 0, WallTop,
          {{IconDoor, 10, 7, "Nové dveře"_cp, 35, 7},
           {IconWindow, 10, 28, "Nové okno"_cp, 35, 27},
           {IconCancel, 10, 46, "Nic"_cp, 35, 47}}},
-        {"floor", [] { return FloorMenu(MenuX, MenuY); }, 110, 0, WallTop,
+        {"floor", [] { return int(FloorMenu(MenuX, MenuY)); }, 110, 0, WallTop,
          {{IconNewFurniture, 10, 6, "Nový objekt"_cp, 35, 7}, {IconCancel, 10, 27, "Nic"_cp, 35, 27}}},
-        {"furniture placed", [] { return FurnitureMenu(MenuX, MenuY, 1); }, 110, 0, WallTop,
+        {"furniture placed", [] { return int(FurnitureMenu(MenuX, MenuY, 1)); }, 110, 0, WallTop,
          {{IconCopy, 10, 6, "Kopírovat"_cp, 35, 7},
           {IconRename, 10, 27, "Pojmenovat"_cp, 35, 27},
           {IconLift, 10, 48, "Zvednout"_cp, 35, 47},
           {IconDelete, 10, 67, "Smazat"_cp, 35, 67},
           {IconLock, 10, 87, "Zamknout"_cp, 35, 87},
           {IconCancel, 10, 107, "Nic"_cp, 35, 107}}},
-        {"furniture lifted", [] { return FurnitureMenu(MenuX, MenuY, 1); }, 110, 10, WallTop,
+        {"furniture lifted", [] { return int(FurnitureMenu(MenuX, MenuY, 1)); }, 110, 10, WallTop,
          {{IconPutDown, 10, 48, "Položit"_cp, 35, 47}}},
-        {"furniture locked", [] { return FurnitureMenu(MenuX, MenuY, 1); }, 110, 20, WallTop,
+        {"furniture locked", [] { return int(FurnitureMenu(MenuX, MenuY, 1)); }, 110, 20, WallTop,
          {{IconUnlock, 10, 87, "Odemknout"_cp, 35, 87}}},
-        {"door closed on the top wall", [] { return DoorMenu(MenuX, MenuY, 1); }, 130, 0, WallTop,
+        {"door closed on the top wall", [] { return int(DoorMenu(MenuX, MenuY, 1)); }, 130, 0, WallTop,
          {{IconDoorOpenFirst, 10, 6, "Otevři doleva"_cp, 35, 7},
           {IconDoorOpenSecond, 10, 28, "Otevři doprava"_cp, 35, 27},
           {IconDelete, 10, 67, "Smazat"_cp, 35, 67},
           {IconCancel, 10, 87, "Nic"_cp, 35, 87}}},
-        {"door closed on the left wall", [] { return DoorMenu(MenuX, MenuY, 1); }, 130, 0, WallLeft,
+        {"door closed on the left wall", [] { return int(DoorMenu(MenuX, MenuY, 1)); }, 130, 0, WallLeft,
          {{IconDoorOpenFirst, 10, 6, "Otevřít nahoru"_cp, 35, 7},
           {IconDoorOpenSecond, 10, 28, "Otevřít dolů"_cp, 35, 27}}},
-        {"door open", [] { return DoorMenu(MenuX, MenuY, 1); }, 130, 0, 10 + WallRight,
+        {"door open", [] { return int(DoorMenu(MenuX, MenuY, 1)); }, 130, 0, 10 + WallRight,
          {{IconDoor, 10, 46, "Zavřít"_cp, 35, 47}}},
-        {"window", [] { return WindowMenu(MenuX, MenuY, 1); }, 130, 0, WallTop,
+        {"window", [] { return int(WindowMenu(MenuX, MenuY, 1)); }, 130, 0, WallTop,
          {{IconDelete, 10, 7, "Smazat"_cp, 35, 7}, {IconCancel, 10, 27, "Nic"_cp, 35, 27}}},
-        {"main", [] { return MainMenu(MenuX, MenuY); }, 110, 0, WallTop,
+        {"main", [] { return int(MainMenu(MenuX, MenuY)); }, 110, 0, WallTop,
          {{IconNewRoom, 10, 7, "Nový"_cp, 35, 7, 34, 40, 20},
           {IconOpen, 12, 31, "Otevřít"_cp, 35, 32, 34, 40, 45},
           {IconSave, 12, 51, "Uložit"_cp, 35, 52, 34, 40, 65},
@@ -138,7 +139,7 @@ TEST(MenuPressed, TheChosenRowLooksPressedForAHundredMilliseconds) {
     std::string script = "pace 50\nmove 150 135\nclick left 150 135\npace 10\n";
     for (int i = 0; i < 30; ++i) script += "snap p" + std::to_string(i) + "\n";
     HeadlessSession session(script + "wait 300", SnapOptions());
-    EXPECT_EQ(WallMenu(MenuX, MenuY), 2);
+    EXPECT_EQ(int(WallMenu(MenuX, MenuY)), 2);
     int pressed = 0, first = -1;
     Pixels shot;
     for (int i = 0; i < 30; ++i) {

@@ -6,13 +6,14 @@
 #include <functional>
 #include <string>
 
+#include "gfx/cp852.h"
+#include "gfx/graphics.h"
 #include "menu_fixture.h"
 #include "modal_fixture.h"
 #include "model/design.h"
 #include "model/scaling.h"
-#include "platform/cp852.h"
-#include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "script/headless_session.h"
 #include "ui/menus.h"
 #include "ui/mouse.h"
 
@@ -34,12 +35,12 @@ struct Menu {
 };
 
 const Menu Menus[] = {
-    {"wall", WallMenu, 110, 70},
-    {"floor", FloorMenu, 110, 50},
-    {"furniture", [](uint16_t x, uint16_t y) { return FurnitureMenu(x, y, 1); }, 110, 210},
-    {"door", [](uint16_t x, uint16_t y) { return DoorMenu(x, y, 1); }, 130, 150},
-    {"window", [](uint16_t x, uint16_t y) { return WindowMenu(x, y, 1); }, 130, 90},
-    {"main", MainMenu, 110, 165},
+    {"wall", [](uint16_t x, uint16_t y) { return int(WallMenu(x, y)); }, 110, 70},
+    {"floor", [](uint16_t x, uint16_t y) { return int(FloorMenu(x, y)); }, 110, 50},
+    {"furniture", [](uint16_t x, uint16_t y) { return int(FurnitureMenu(x, y, 1)); }, 110, 210},
+    {"door", [](uint16_t x, uint16_t y) { return int(DoorMenu(x, y, 1)); }, 130, 150},
+    {"window", [](uint16_t x, uint16_t y) { return int(WindowMenu(x, y, 1)); }, 130, 90},
+    {"main", [](uint16_t x, uint16_t y) { return int(MainMenu(x, y)); }, 110, 165},
 };
 
 const Menu& Named(std::string_view name) {
@@ -95,7 +96,7 @@ TEST(MenuChoice, AClickThatJumpsFromARaisedItemChoosesWhereItLands) {
                                           Click("left", 160, 100 + 20 * to - 5)));
             MakeDesign(0, WallTop);
             int code = -1;
-            EXPECT_FALSE(StillOpen([&] { code = WallMenu(100, 100); })) << from << " to " << to;
+            EXPECT_FALSE(StillOpen([&] { code = int(WallMenu(100, 100)); })) << from << " to " << to;
             EXPECT_EQ(code, to) << from << " to " << to;
         }
 }
@@ -108,7 +109,7 @@ TEST(MenuChoice, ItemBordersBelongToTheItems) {
     } cases[] = {{105, 105, 1}, {205, 124, 1}, {206, 115, 0}, {104, 115, 0}, {105, 145, 2}, {150, 146, 0}};
     for (const Case& c : cases) {
         HeadlessSession session(Input(Click("left", c.x, c.y)));
-        EXPECT_EQ(FloorMenu(100, 100), c.code) << c.x << " " << c.y;
+        EXPECT_EQ(int(FloorMenu(100, 100)), c.code) << c.x << " " << c.y;
     }
 }
 
@@ -154,13 +155,13 @@ TEST(MenuChoice, ALeftPressFromBeforeTheMenuNeverChooses) {
     HeadlessSession session("pace 50\n" + Click("left", 150, 115));
     Delay(90);
     session.Queue(Input("move 300 300\nmove 150 115\nmove 150 117\n" + Click("right", 10, 10)));
-    EXPECT_EQ(WallMenu(100, 100), 0);
+    EXPECT_EQ(int(WallMenu(100, 100)), 0);
 }
 
 TEST(MenuChoice, TheMenuLeavesTheKeyboardAlone) {
     HeadlessSession session(Input("type ab\n" + Click("left", 150, 115)));
     PushKey('x');
-    EXPECT_EQ(WallMenu(100, 100), 1);
+    EXPECT_EQ(int(WallMenu(100, 100)), 1);
     EXPECT_EQ(ReadKey(), 'x');
     EXPECT_EQ(ReadKey(), 'a');
 }
@@ -308,7 +309,7 @@ TEST(MenuRaise, TheItemUnderThePointerIsRaisedAndLoweredWhenLeft) {
     HeadlessSession session(Input("snap face\nmove 150 115\nsnap first\nmove 150 135\nsnap second\nmove 300 300\n"
                                   "snap away\n" + Click("right", 10, 10)),
                             SnapOptions());
-    EXPECT_EQ(WallMenu(100, 100), 0);
+    EXPECT_EQ(int(WallMenu(100, 100)), 0);
     Pixels face = ReadSnap("face"), first = ReadSnap("first"), second = ReadSnap("second"), away = ReadSnap("away");
     EXPECT_EQ(At(face, 105, 105), LightGray);
     EXPECT_EQ(At(first, 105, 105), White);
@@ -325,7 +326,7 @@ TEST(MenuRaise, TheItemUnderThePointerIsRaisedAndLoweredWhenLeft) {
 TEST(MenuRaise, HatchedItemsAreNeverRaised) {
     std::filesystem::remove_all(SnapDir());
     HeadlessSession session(Input("snap face\nmove 150 160\nsnap over\n" + Click("right", 10, 10)), SnapOptions());
-    EXPECT_EQ(MainMenu(100, 100), 0);
+    EXPECT_EQ(int(MainMenu(100, 100)), 0);
     EXPECT_TRUE(ReadSnap("face") == ReadSnap("over"));
 }
 
@@ -338,7 +339,7 @@ TEST(MenuFurniture, TheMenuWaitsUntilTheOpeningClickIsReleased) {
     PaintPattern();
     Pixels before = CopyScreen();
     session.Queue("pace 50\nwait 300\nsnap held\nup right\nsnap released\n" + Click("right", 10, 10) + "\nwait 300");
-    EXPECT_EQ(FurnitureMenu(150, 150, 1), 0);
+    EXPECT_EQ(int(FurnitureMenu(150, 150, 1)), 0);
     EXPECT_TRUE(ReadSnap("held") == before);
     EXPECT_EQ(At(ReadSnap("released"), 150, 150), White);
 }

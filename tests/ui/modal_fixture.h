@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "gfx/framebuffer.h"
 #include "platform/backend.h"
-#include "platform/framebuffer.h"
-#include "platform/headless/headless_backend.h"
 #include "platform/headless/snapshot.h"
+#include "script/headless_session.h"
 
 namespace zar::test {
 

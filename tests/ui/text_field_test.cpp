@@ -3,9 +3,9 @@
 
 #include <cstring>
 
-#include "platform/cp852.h"
-#include "platform/font.h"
-#include "platform/graphics.h"
+#include "gfx/cp852.h"
+#include "gfx/font.h"
+#include "gfx/graphics.h"
 #include "ui/widgets.h"
 
 namespace zar {

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/cp852.h"
-#include "platform/graphics.h"
+#include "gfx/cp852.h"
+#include "gfx/graphics.h"
 #include "platform/headless/snapshot.h"
 #include "ui/widgets.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp852.h"
-#include "platform/font.h"
-#include "platform/graphics.h"
+#include "gfx/cp852.h"
+#include "gfx/font.h"
+#include "gfx/graphics.h"
 #include "ui/widgets.h"
 
 namespace zar {

@@ -3,17 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <stdexcept>
 
-#include "model/design.h"
-#include "model/scaling.h"
-#include "model/session.h"
-#include "platform/graphics.h"
 #include "platform/headless/snapshot.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
-#include "ui/backgrounds.h"
-#include "ui/mouse.h"
 
 namespace zar {
 
@@ -103,54 +96,5 @@ bool HeadlessBackend::WriteSnap(const std::string& name) const {
     std::filesystem::create_directories(options_.outDir, ec);
     return WriteSnapshot((std::filesystem::path(options_.outDir) / (name + ".png")).string());
 }
-
-void ResetProgramState() {
-    ResetMouseDriver();
-    ClearKeyBuffer();
-    GraphResult();
-    ResetGraphicsState();
-    ClearDevice();
-    Layout = ScreenLayout{};
-    BoxBackground.clear();
-    MenuBackground.clear();
-    DialogBackground.clear();
-    CursorShown = false;
-    ResetDesign();
-    ConfirmMode = true;
-    NoteCall("start-up");
-}
-
-HeadlessSession::HeadlessSession(std::string_view script, HeadlessOptions options, bool openScreen)
-    : backend_(std::move(options)), previous_(&CurrentBackend()) {
-    Queue(script);
-    SetBackend(&backend_);
-    ResetProgramState();
-    if (openScreen) {
-        InitGraph();
-        SetScreenLayout(static_cast<uint16_t>(GetMaxX()), static_cast<uint16_t>(GetMaxY()));
-        BoxBackground.assign(ImageSize(0, 0, 400, 100), 0);
-        MenuBackground.assign(ImageSize(0, 0, 150, 210), 0);
-        DialogBackground.assign(ImageSize(0, 0, 200, 200), 0);
-    }
-}
-
-HeadlessSession::~HeadlessSession() { SetBackend(previous_); }
-
-void HeadlessSession::Queue(std::string_view text) {
-    Script next = script_;
-    if (next.cursor < Now()) {
-        next.cursor = Now();
-        next.afterWait = false;
-    }
-    std::size_t from = next.actions.size();
-    std::string error;
-    if (!ContinueScript(text, next, error)) throw std::invalid_argument(error);
-    backend_.Load(next, from);
-    script_ = std::move(next);
-}
-
-uint64_t HeadlessSession::Now() const { return backend_.Clock(); }
-
-bool HeadlessSession::Snap(const std::string& name) const { return backend_.WriteSnap(name); }
 
 }  // namespace zar

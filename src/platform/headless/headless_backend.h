@@ -89,38 +89,4 @@ private:
     std::atomic<uint64_t> now_{0};
 };
 
-// Installs the headless backend for its lifetime and resets the platform, the mouse
-// driver, the key buffer, the design and the screen. With openScreen it also does what
-// start-up does before the event loop (graphics, layout, the three buffers), so that a
-// test can call a single operation. Input comes from script text queued at any time.
-// As in a scripted run, the input ends `pace` ms after the last queued action: an
-// operation that goes on polling past that throws RunEnded{3} instead of hanging.
-class HeadlessSession {
-public:
-    explicit HeadlessSession(std::string_view script = {}, HeadlessOptions options = {}, bool openScreen = true);
-    ~HeadlessSession();
-    HeadlessSession(const HeadlessSession&) = delete;
-    HeadlessSession& operator=(const HeadlessSession&) = delete;
-
-    // Appends actions, scheduled after what is already queued (or from now). A bad
-    // line throws std::invalid_argument with the message.
-    void Queue(std::string_view script);
-    uint64_t Now() const;
-    bool Snap(const std::string& name) const;  // writes outDir/name.png now
-    HeadlessBackend& Platform() { return backend_; }
-
-private:
-    HeadlessBackend backend_;
-    Script script_;
-    Backend* previous_;
-};
-
-// Puts every global the program and its platform keep back to its start value: mouse
-// driver, key buffer, graphics state and screen, cursor flag, design, confirm mode.
-void ResetProgramState();
-
-// zar-script: runs the program's start-up with the arguments under the script and
-// returns the run's exit code.
-int RunScript(const std::string& scriptText, const std::vector<std::string>& programArgs, HeadlessOptions options);
-
 }  // namespace zar

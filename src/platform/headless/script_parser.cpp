@@ -9,7 +9,7 @@
 #include <charconv>
 #include <string>
 
-#include "platform/cp852.h"
+#include "gfx/cp852.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/keyboard.h"
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "platform/colours.h"
+#include "gfx/colours.h"
 
 namespace zar {
 namespace {

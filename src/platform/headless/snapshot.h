@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/framebuffer.h"
+#include "gfx/framebuffer.h"
 
 namespace zar {
 

@@ -10,9 +10,10 @@
 #include <thread>
 #include <vector>
 
+#include "gfx/framebuffer.h"
+#include "gfx/graphics.h"
 #include "platform/backend.h"
-#include "platform/framebuffer.h"
-#include "platform/graphics.h"
+#include "platform/graph_init.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "platform/sdl/sdl_keys.h"
@@ -31,7 +32,7 @@ constexpr int ManyEmptyPolls = 50;
 // A warp's own motion event is awaited this long; motion before it is stale.
 constexpr uint64_t WarpSettleMs = 100;
 // The window's close button stands for Alt+K, the program's quit key.
-constexpr uint8_t ScanAltK = 37;
+constexpr uint8_t ScanAltK = LetterScanCode('k');
 
 class SdlBackend final : public Backend {
 public:

@@ -1,6 +1,6 @@
 #include "platform/sdl/sdl_cursor.h"
 
-#include "platform/framebuffer.h"
+#include "gfx/framebuffer.h"
 
 namespace zar {
 

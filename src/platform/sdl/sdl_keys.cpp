@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/cp852.h"
+#include "gfx/cp852.h"
 #include "platform/keyboard.h"
 
 namespace zar {

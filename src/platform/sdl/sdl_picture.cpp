@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/colours.h"
+#include "gfx/colours.h"
 #include "platform/sdl/sdl_cursor.h"
 
 namespace zar {

@@ -4,7 +4,7 @@
 // holds the arrow. Only what changed since the last presentation is redrawn.
 #include <cstdint>
 
-#include "platform/framebuffer.h"
+#include "gfx/framebuffer.h"
 #include "platform/sdl/sdl_scaling.h"
 
 namespace zar {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/framebuffer.h"
+#include "gfx/framebuffer.h"
 
 namespace zar {
 namespace {

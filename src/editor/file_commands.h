@@ -1,0 +1,24 @@
+#pragma once
+// Design files and pictures as the user meets them: the overwrite question before a
+// write, and a box saying what went wrong.
+#include <string_view>
+
+#include "files/file_error.h"
+
+namespace zar {
+
+// The "Chyba" text for a design file that could not be read or written.
+std::string_view DesignFileMessage(FileError error);
+
+// Writes the design to baseName + ".rzv"; with askBeforeOverwrite an existing file is
+// replaced only after a yes. True when the whole file was written; false after a "Ne"
+// or after the failure's box.
+bool SaveDesign(std::string_view baseName, bool askBeforeOverwrite);
+// Reads baseName + ".rzv" into the design; false (after its box) when it cannot, the
+// design then unchanged.
+bool LoadDesign(std::string_view baseName);
+// Writes the screen to DesignFileName + ".pcx", asking first when the file exists;
+// true when the file was written completely. Failures are reported in a box.
+bool WritePicture();
+
+}  // namespace zar

@@ -1,0 +1,43 @@
+// "Tisknout": the print view, and on a left click or Enter the picture of it.
+#include <string>
+
+#include "editor/commands.h"
+#include "editor/file_commands.h"
+#include "editor/session.h"
+#include "gfx/cp852.h"
+#include "model/design.h"
+#include "platform/keyboard.h"
+#include "render/print_view.h"
+#include "render/toolbar.h"
+#include "ui/boxes.h"
+#include "ui/mouse.h"
+
+namespace zar {
+
+void PrintCommand() {
+    Room& room = TheDesign.room;
+    DrawPrintView();
+    for (;;) {
+        Delay(150);
+        int key = -1;
+        if (KeyPressed()) key = ReadKey();
+        if (PressCount(LeftButton) > 0 || key == KeyEnter) {
+            // A design without a name is exported as "x" and stays without a name.
+            if (!room.DesignNamed) room.DesignFileName.assign(1, 'x');
+            const std::string baseName = room.DesignFileName;
+            bool written = WritePicture();
+            if (!room.DesignNamed) room.DesignFileName.clear();
+            if (written && ConfirmMode) {
+                MessageBox("Informace"_cp, std::string("Návrh byl uložen jako "_cp) + baseName + ".PCX");
+                RedrawScreen();
+                return;
+            }
+        }
+        if (PressCount(RightButton) > 0 || key == KeyEsc) {
+            RedrawScreen();
+            return;
+        }
+    }
+}
+
+}  // namespace zar

@@ -1,0 +1,16 @@
+#pragma once
+// What can go wrong reading or writing a file; the editor says it to the user.
+
+namespace zar {
+
+enum class FileError {
+    None,
+    CannotOpen,    // the file is not there or cannot be opened for reading
+    Unreadable,    // too short, or no file that can be read (a pipe, a device)
+    BadVersion,    // a design file of another format version
+    Damaged,       // counts or room sizes no design can have
+    CannotCreate,  // the file cannot be created for writing
+    Incomplete,    // a write or the close failed part way
+};
+
+}  // namespace zar

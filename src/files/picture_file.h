@@ -1,0 +1,19 @@
+#pragma once
+// The picture: the screen as a monochrome PCX file (version 5, one plane of one bit per
+// pixel), black pixels as set bits.
+#include <string>
+#include <string_view>
+
+#include "files/file_error.h"
+
+namespace zar {
+
+inline constexpr int PictureHeaderSize = 128;
+
+std::string PictureFileName(std::string_view baseName);
+
+// Writes the header, then reads the screen and writes its scan lines, replacing what
+// was under the name.
+FileError WritePictureFile(std::string_view fileName);
+
+}  // namespace zar

@@ -1,0 +1,36 @@
+#include "script/headless_session.h"
+
+#include <stdexcept>
+
+#include "app/startup.h"
+
+namespace zar {
+
+HeadlessSession::HeadlessSession(std::string_view script, HeadlessOptions options, bool openScreen)
+    : backend_(std::move(options)), previous_(&CurrentBackend()) {
+    Queue(script);
+    SetBackend(&backend_);
+    ResetProgram();
+    if (openScreen) PrepareScreen();
+}
+
+HeadlessSession::~HeadlessSession() { SetBackend(previous_); }
+
+void HeadlessSession::Queue(std::string_view text) {
+    Script next = script_;
+    if (next.cursor < Now()) {
+        next.cursor = Now();
+        next.afterWait = false;
+    }
+    std::size_t from = next.actions.size();
+    std::string error;
+    if (!ContinueScript(text, next, error)) throw std::invalid_argument(error);
+    backend_.Load(next, from);
+    script_ = std::move(next);
+}
+
+uint64_t HeadlessSession::Now() const { return backend_.Clock(); }
+
+bool HeadlessSession::Snap(const std::string& name) const { return backend_.WriteSnap(name); }
+
+}  // namespace zar

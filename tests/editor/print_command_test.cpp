@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "editor/event_loop.h"
+#include "editor/file_commands.h"
+#include "editor/session.h"
+#include "files/design_file.h"
+#include "files/file_names.h"
+#include "files/picture_fixture.h"
+#include "gfx/cp852.h"
+#include "gfx/graphics.h"
+#include "render/print_view.h"
+#include "render/toolbar.h"
+#include "script/headless_session.h"
+
+namespace zar {
+namespace {
+
+using namespace test;
+
+constexpr uintmax_t WholeFile = 128 + 480 * 160;
+
+HeadlessOptions SnapsInto(const std::filesystem::path& dir) {
+    HeadlessOptions options;
+    options.outDir = dir.string();
+    return options;
+}
+
+// The editor with a design on screen, run by its event loop until the script runs out,
+// in a directory of the test's own.
+class PrintCommandRun : public testing::Test {
+protected:
+    std::filesystem::path dir = FreshTestDir();
+    InDirectory in{dir};
+    HeadlessSession session{{}, SnapsInto(dir)};
+
+    void Run(const std::string& script, bool confirm) {
+        ConfirmMode = confirm;
+        RedrawScreen();
+        session.Queue(script);
+        try {
+            EventLoop();
+        } catch (const RunEnded&) {
+        }
+    }
+    Pixels Shot(const std::string& name) const { return ReadShot(dir / (name + ".png")); }
+    static Pixels PrintViewNow() {
+        DrawPrintView();
+        return CopyScreen();
+    }
+    static Pixels EditorNow() {
+        RedrawScreen();
+        return CopyScreen();
+    }
+    std::vector<std::string> Pictures() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir))
+            if (entry.path().extension() != ".png") names.push_back(entry.path().filename().string());
+        return names;
+    }
+};
+
+int Differing(const Pixels& a, const Pixels& b) {
+    int n = 0;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] != b[i];
+    return a.size() == b.size() ? n : -1;
+}
+
+// A box of width w in the middle of the screen: its raised rim, its title bar's colour,
+// and its line of text at (x + 16, y + 30).
+void ExpectBox(const Pixels& shot, std::string_view text, int w, int barColour) {
+    const long x = (639 - w) / 2, y = 189;
+    EXPECT_EQ(At(shot, x, y), White);
+    EXPECT_EQ(At(shot, x + w, y + 100), DarkGray);
+    EXPECT_EQ(At(shot, x + 3, y + 3), barColour);
+    Pixels before = CopyScreen();
+    SetFillStyle(SolidFill, LightGray);
+    Bar(x + 4, y + 24, x + w - 4, y + 60);
+    SetColor(Black);
+    SetTextStyle(SmallFont, HorizDir, 4);
+    OutTextXY(x + 16, y + 30, text);
+    int differing = 0;
+    for (long py = y + 24; py <= y + 60; ++py)
+        for (long px = x + 4; px <= x + w - 4; ++px) differing += At(shot, px, py) != GetPixel(px, py);
+    EXPECT_EQ(differing, 0) << "the text of the box";
+    std::copy(before.begin(), before.end(), &Screen().pixels[0][0]);
+}
+
+TEST_F(PrintCommandRun, AltTShowsTheViewEnterWritesXPcxAndTheMessageLeadsBackToThePlan) {
+    FurnishedRoom();
+    Run("key alt+t\nwait 600\nsnap view\nkey enter\nwait 800\nsnap message\nkey enter\nwait 800\nsnap back\n", true);
+    Pixels view = Shot("view");
+    EXPECT_EQ(Differing(view, PrintViewNow()), 0);
+    ASSERT_EQ(Pictures(), std::vector<std::string>{"x.pcx"});
+    EXPECT_EQ(std::filesystem::file_size(dir / "x.pcx"), WholeFile);
+    DecodedPcx pcx;
+    ASSERT_TRUE(DecodePcx(ReadBytes(dir / "x.pcx"), pcx));
+    EXPECT_EQ(PictureMismatches(pcx, view), 0);
+    // "Návrh byl uložen jako x.PCX": 27 characters make the box 209 wide.
+    ExpectBox(Shot("message"), "Návrh byl uložen jako x.PCX"_cp, 209, Red);
+    EXPECT_EQ(Differing(Shot("back"), EditorNow()), 0);
+    EXPECT_FALSE(TheDesign.room.DesignNamed);
+    EXPECT_EQ(TheDesign.room.DesignFileName, "");
+}
+
+TEST_F(PrintCommandRun, TisknoutInTheMainMenuExportsANamedDesignUnderItsName) {
+    FurnishedRoom();
+    TheDesign.room.DesignNamed = true;
+    TheDesign.room.DesignFileName = "plan";
+    Run("click left 612 452\nwait 400\nclick left 520 412\nwait 600\nsnap view\nkey enter\nwait 800\nsnap message\n"
+        "key enter\nwait 800\nsnap back\n",
+        true);
+    EXPECT_EQ(Differing(Shot("view"), PrintViewNow()), 0);
+    ASSERT_EQ(Pictures(), std::vector<std::string>{"plan.pcx"});
+    EXPECT_EQ(std::filesystem::file_size(dir / "plan.pcx"), WholeFile);
+    ExpectBox(Shot("message"), "Návrh byl uložen jako plan.PCX"_cp, 230, Red);
+    EXPECT_EQ(Differing(Shot("back"), EditorNow()), 0);
+    EXPECT_TRUE(TheDesign.room.DesignNamed);
+    EXPECT_EQ(TheDesign.room.DesignFileName, "plan");
+}
+
+struct Leave {
+    const char* name;
+    const char* input;
+};
+
+class PrintViewLeft : public PrintCommandRun, public testing::WithParamInterface<Leave> {};
+
+TEST_P(PrintViewLeft, WithoutWritingAnything) {
+    FurnishedRoom();
+    Run(std::string("key alt+t\nwait 600\nsnap view\n") + GetParam().input + "\nwait 800\nsnap back\n", true);
+    EXPECT_EQ(Differing(Shot("view"), PrintViewNow()), 0);
+    EXPECT_TRUE(Pictures().empty());
+    EXPECT_EQ(Differing(Shot("back"), EditorNow()), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, PrintViewLeft,
+                         testing::Values(Leave{"Esc", "key esc"}, Leave{"RightButton", "click right 320 240"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// With confirmations off a written picture is not announced and the view stays; a
+// second export meets the overwrite question, which is always asked.
+TEST_F(PrintCommandRun, WithoutConfirmationsALeftClickWritesSilentlyAndTheViewStays) {
+    FurnishedRoom();
+    Run("key alt+t\nwait 600\nsnap view\nclick left 320 240\nwait 800\nsnap after\nkey enter\nwait 800\nsnap question\n"
+        "key esc\nwait 800\nsnap declined\nkey esc\nwait 800\nsnap back\n",
+        false);
+    Pixels view = Shot("view");
+    EXPECT_EQ(Differing(Shot("after"), view), 0);
+    EXPECT_EQ(std::filesystem::file_size(dir / "x.pcx"), WholeFile);
+    ExpectBox(Shot("question"), "Soubor s tímto jménem již existuje. Má se přepsat ?"_cp, 377, Green);
+    EXPECT_EQ(Differing(Shot("declined"), view), 0);
+    EXPECT_EQ(Differing(Shot("back"), EditorNow()), 0);
+    EXPECT_EQ(TheDesign.room.DesignFileName, "");
+}
+
+struct Overwrite {
+    const char* name;
+    const char* answer;
+    const char* leave;  // after "Ano" Enter closes the message; after "Ne" Esc leaves the view
+    bool replaced;
+};
+
+class OverwriteQuestion : public PrintCommandRun, public testing::WithParamInterface<Overwrite> {};
+
+TEST_P(OverwriteQuestion, DecidesWhetherTheOldFileIsReplaced) {
+    const Overwrite& c = GetParam();
+    FurnishedRoom();
+    const Bytes old{'o', 'l', 'd'};
+    WriteBytes(dir / "x.pcx", old);
+    Run(std::string("key alt+t\nwait 600\nsnap view\nkey enter\nwait 800\nsnap question\n") + c.answer +
+            "\nwait 800\nsnap answered\n" + c.leave + "\nwait 800\nsnap back\n",
+        true);
+    ExpectBox(Shot("question"), "Soubor s tímto jménem již existuje. Má se přepsat ?"_cp, 377, Green);
+    if (c.replaced) {
+        EXPECT_EQ(std::filesystem::file_size(dir / "x.pcx"), WholeFile);
+        ExpectBox(Shot("answered"), "Návrh byl uložen jako x.PCX"_cp, 209, Red);
+    } else {
+        EXPECT_EQ(ReadBytes(dir / "x.pcx"), old);
+        EXPECT_EQ(Differing(Shot("answered"), Shot("view")), 0);
+    }
+    EXPECT_EQ(Differing(Shot("back"), EditorNow()), 0);
+    EXPECT_EQ(TheDesign.room.DesignFileName, "");
+}
+
+// "Ne" by key and by its button (x + w - 80 of the 377-wide box at x = 131); "Ano" by
+// Enter.
+INSTANTIATE_TEST_SUITE_P(Answers, OverwriteQuestion,
+                         testing::Values(Overwrite{"NeByEsc", "key esc", "key esc", false},
+                                         Overwrite{"NeByButton", "click left 440 260", "key esc", false},
+                                         Overwrite{"Ano", "key enter", "key enter", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A directory in the file's place: the picture cannot be created, and the view stays.
+TEST_F(PrintCommandRun, FileThatCannotBeCreatedIsReportedAndTheViewStays) {
+    FurnishedRoom();
+    std::filesystem::create_directory(dir / "x.pcx");
+    // Where a directory opens for reading it counts as an existing file, and the
+    // overwrite question comes first.
+    const std::string answer = FileExists("x.pcx") ? "key enter\nwait 800\n" : "";
+    Run("key alt+t\nwait 600\nsnap view\nkey enter\nwait 800\n" + answer + "snap error\nkey enter\nwait 800\nsnap after\n",
+        true);
+    ExpectBox(Shot("error"), "Soubor nelze uložit."_cp, 160, Red);
+    EXPECT_EQ(Differing(Shot("after"), Shot("view")), 0);
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "x.pcx"));
+    EXPECT_EQ(TheDesign.room.DesignFileName, "");
+}
+
+}  // namespace
+}  // namespace zar

@@ -1,0 +1,272 @@
+// The open dialog: which directory entries it lists and in what order, its layout,
+// the scroll buttons and their looks, choosing by click, accepting and cancelling.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "editor/file_commands.h"
+#include "files/file_fixture.h"
+#include "files/file_names.h"
+#include "gfx/cp852.h"
+#include "gfx/graphics.h"
+#include "script/headless_session.h"
+#include "ui/mouse.h"
+#include "ui/open_dialog.h"
+
+namespace zar {
+namespace {
+
+using namespace test;
+
+constexpr long X = 219, Y = 139;  // the dialog's corner on the 640 x 480 screen
+
+// Clicks at the middle of the dialog's parts; rows count from 1.
+std::string ClickRow(int row) { return "click left 280 " + std::to_string(Y + 65 + 10 * (row - 1)); }
+const std::string ClickUp = "click left 384 209", ClickDown = "click left 384 279";
+const std::string ClickOpen = "click left 274 314", ClickNic = "click left 364 314";
+
+// Files whose names differ in length, so that every row looks different.
+void MakeDesignFiles(int n) {
+    for (int i = 0; i < n; ++i) WriteBytes(std::string(static_cast<std::size_t>(i % 9 + 1), char('a' + i)) + ".rzv", {});
+}
+
+// The base names in the order the directory itself gives its entries.
+std::vector<std::string> DirectoryOrder() {
+    std::vector<std::string> names;
+    DIR* d = opendir(".");
+    while (dirent* e = readdir(d)) {
+        std::string name = e->d_name;
+        if (name.size() > 4 && name.ends_with(".rzv")) names.push_back(name.substr(0, name.size() - 4));
+    }
+    closedir(d);
+    return names;
+}
+
+TEST(ListDesignFiles, EveryEntryEndingInRzvInDirectoryOrderLessItsExtension) {
+    TestDirectory dir;
+    MakeDesignFiles(3);
+    WriteBytes(".hidden.rzv", {});
+    std::filesystem::create_directory("folder.rzv");
+    for (const char* other : {"notes.txt", "UPPER.RZV", "plan.rzv.bak", ".rzv", "rzv"}) WriteBytes(other, {});
+    const std::vector<std::string> list = ListDesignFiles();
+    const std::vector<std::string> expected = DirectoryOrder();
+    ASSERT_EQ(int(list.size()), 5);
+    ASSERT_EQ(expected.size(), 5u);
+    for (int i = 0; i < int(list.size()); ++i) EXPECT_EQ(list[static_cast<std::size_t>(i)], expected[static_cast<std::size_t>(i)]);
+    EXPECT_NE(std::find(expected.begin(), expected.end(), ".hidden"), expected.end());
+    EXPECT_NE(std::find(expected.begin(), expected.end(), "folder"), expected.end());
+}
+
+TEST(ListDesignFiles, KeepsTheFirstTwentyOnly) {
+    TestDirectory dir;
+    MakeDesignFiles(26);
+    const std::vector<std::string> list = ListDesignFiles();
+    ASSERT_EQ(int(list.size()), 20);
+    const std::vector<std::string> expected = DirectoryOrder();
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(list[static_cast<std::size_t>(i)], expected[static_cast<std::size_t>(i)]);
+}
+
+// Every third diagonal of a hatched 16 x 16 square is LightGray from edge to edge, the
+// caption's pixels on them included.
+bool Hatched(const Pixels& p, long x, long y) {
+    for (int dy = 0; dy <= 16; ++dy)
+        for (int dx = 0; dx <= 16; ++dx)
+            if ((dx - dy) % 3 == 0 && At(p, x + dx, y + dy) != LightGray) return false;
+    return true;
+}
+bool UpHatched(const Pixels& p) { return Hatched(p, X + 157, Y + 62); }
+bool DownHatched(const Pixels& p) { return Hatched(p, X + 157, Y + 132); }
+
+// The row of the selection bar, or 0.
+int BarRow(const Pixels& p) {
+    int found = 0;
+    for (int row = 1; row <= 8; ++row) {
+        const long top = Y + 62 + 10 * (row - 1);
+        if (At(p, X + 17, top) == Blue && At(p, X + 127, top + 10) == Blue && At(p, X + 16, top + 5) == White &&
+            At(p, X + 128, top + 5) == White)
+            found = found ? -1 : row;
+    }
+    return found;
+}
+
+TEST(OpenDialogLayout, PanelTitlePromptListButtons) {
+    TestDirectory dir;
+    MakeDesignFiles(3);
+    HeadlessSession session("wait 50");
+    std::string name = "kept";
+    EXPECT_TRUE(StillOpen([&] { OpenDesignDialog(ListDesignFiles(), name); }));
+    const Pixels p = CopyScreen();
+    WriteReview("open-dialog-3");
+    EXPECT_EQ(At(p, X, Y), White);  // raised rim
+    EXPECT_EQ(At(p, X + 200, Y + 200), DarkGray);
+    EXPECT_EQ(At(p, X - 1, Y), Black);
+    EXPECT_EQ(At(p, X + 201, Y + 200), Black);
+    EXPECT_EQ(At(p, X + 5, Y + 100), LightGray);
+    EXPECT_EQ(At(p, X + 3, Y + 3), Blue);  // title bar
+    EXPECT_EQ(At(p, X + 196, Y + 16), Blue);
+    EXPECT_GT(Differences(p, Pixels(p.size(), LightGray), X + 15, Y + 30, X + 185, Y + 42), 40) << "prompt";
+    // The list: a black rim around the white area, the bar on the first row.
+    EXPECT_EQ(At(p, X + 14, Y + 59), Black);
+    EXPECT_EQ(At(p, X + 136, Y + 151), Black);
+    EXPECT_EQ(At(p, X + 15, Y + 60), White);
+    EXPECT_EQ(At(p, X + 135, Y + 150), White);
+    EXPECT_EQ(BarRow(p), 1);
+    EXPECT_EQ(At(p, X + 17, Y + 62), Blue);
+    EXPECT_EQ(At(p, X + 127, Y + 72), Blue);
+    EXPECT_EQ(At(p, X + 128, Y + 72), White);
+    EXPECT_EQ(At(p, X + 17, Y + 73), White);
+    // Three names: black text on rows 2 and 3, none on row 4.
+    EXPECT_GT(Differences(p, Pixels(p.size(), White), X + 18, Y + 73, X + 130, Y + 79), 3);
+    EXPECT_GT(Differences(p, Pixels(p.size(), White), X + 18, Y + 83, X + 130, Y + 89), 3);
+    EXPECT_EQ(Differences(p, Pixels(p.size(), White), X + 15, Y + 93, X + 135, Y + 150), 0);
+    // Both scroll buttons hatched; "Otevři" the default button, "Nic" a push button.
+    EXPECT_TRUE(UpHatched(p));
+    EXPECT_TRUE(DownHatched(p));
+    EXPECT_EQ(At(p, X + 155, Y + 70), Black);
+    EXPECT_EQ(At(p, X + 175, Y + 140), Black);
+    EXPECT_EQ(At(p, X + 19, Y + 175), Black);  // the default button's outer rim
+    EXPECT_EQ(At(p, X + 109, Y + 175), LightGray);
+    EXPECT_EQ(At(p, X + 110, Y + 175), Black);
+    EXPECT_EQ(At(p, X + 110, Y + 165), LightGray);  // a push button's cut corner
+    EXPECT_TRUE(CursorShown);
+    EXPECT_EQ(name, "kept");
+}
+
+struct Choice {
+    const char* name;
+    int files;
+    std::string script;
+    bool accepted;
+    int entry;  // the chosen entry when accepted
+};
+
+std::vector<Choice> Choices() {
+    const std::string w = "\nwait 300\n";
+    return {
+        {"EnterTakesTheFirst", 3, "key enter", true, 1},
+        {"OtevriTakesTheFirst", 3, ClickOpen, true, 1},
+        {"ClickedRow", 3, ClickRow(3) + w + "key enter", true, 3},
+        {"ClickedRowThenOtevri", 5, ClickRow(2) + w + ClickOpen, true, 2},
+        {"EmptyRowSelectsNothing", 3, ClickRow(5) + w + "key enter", true, 1},
+        {"NinthBandSelectsNothing", 12, ClickRow(2) + w + "click left 280 284" + w + "key enter", true, 2},
+        {"LineBetweenRowsSelectsNeither", 5, "click left 280 219" + w + "key enter", true, 1},
+        {"RimOfTheListSelectsNothing", 5, "click left 234 214" + w + "key enter", true, 1},
+        {"ArrowKeysDoNothing", 5, "key code 0\nkey code 80\nkey 2\nkey enter", true, 1},
+        {"DownSelectsTheNewLast", 9, ClickDown + w + "key enter", true, 9},
+        {"DownThenUpSelectsTheFirst", 9, ClickDown + w + ClickUp + w + "key enter", true, 1},
+        {"FirstRowAfterScrolling", 10, ClickDown + w + ClickRow(1) + w + "key enter", true, 2},
+        {"EighthRowAfterScrolling", 10, ClickDown + w + ClickDown + w + ClickRow(1) + w + ClickRow(8) + w + "key enter",
+         true, 10},
+        {"UpAtTheTopDoesNothing", 9, ClickRow(4) + w + ClickUp + w + "key enter", true, 4},
+        {"DownWithEightDoesNothing", 8, ClickRow(4) + w + ClickDown + w + "key enter", true, 4},
+        {"Esc", 3, ClickRow(2) + w + "key esc", false, 0},
+        {"Nic", 3, ClickRow(2) + w + ClickNic, false, 0},
+    };
+}
+
+TEST(OpenDialogChoice, ClicksKeysAndScrolling) {
+    for (const Choice& c : Choices()) {
+        SCOPED_TRACE(c.name);
+        TestDirectory dir;
+        MakeDesignFiles(c.files);
+        const std::vector<std::string> files = ListDesignFiles();
+        HeadlessSession session("pace 200\nwait 200\n" + c.script);
+        PaintPattern();
+        const Pixels before = CopyScreen();
+        std::string name = "kept";
+        bool accepted = !c.accepted;
+        EXPECT_FALSE(StillOpen([&] { accepted = OpenDesignDialog(ListDesignFiles(), name); }));
+        EXPECT_EQ(accepted, c.accepted);
+        EXPECT_EQ(name, c.accepted ? files[static_cast<std::size_t>(c.entry - 1)] : "kept");
+        EXPECT_EQ(CopyScreen(), before) << "the screen under the dialog comes back";
+        EXPECT_FALSE(CursorShown);
+    }
+}
+
+// The list after a scroll is the one before moved up a row; the looks of both buttons
+// change with it.
+TEST(OpenDialogScroll, NineFilesShowTwoToNineAfterOneClickDown) {
+    TestDirectory dir;
+    MakeDesignFiles(9);
+    HeadlessSession session("wait 300\nsnap first\n" + ClickDown + "\nwait 300\nsnap down\n" + ClickUp +
+                                "\nwait 300\nsnap up\n",
+                            dir.Options());
+    std::string name;
+    EXPECT_TRUE(StillOpen([&] { OpenDesignDialog(ListDesignFiles(), name); }));
+    const Pixels first = ReadShot(dir.Path() / "first.png"), down = ReadShot(dir.Path() / "down.png"),
+                 up = ReadShot(dir.Path() / "up.png");
+    EXPECT_TRUE(UpHatched(first));
+    EXPECT_FALSE(DownHatched(first));
+    EXPECT_EQ(BarRow(first), 1);
+    EXPECT_FALSE(UpHatched(down));
+    EXPECT_TRUE(DownHatched(down));
+    EXPECT_EQ(BarRow(down), 8);
+    // Rows 2-7 after the click hold what rows 3-8 held before: entries 3 to 8.
+    int moved = 0;
+    for (long y = Y + 70; y < Y + 130; ++y)
+        for (long x = X + 15; x <= X + 135; ++x) moved += At(down, x, y) != At(first, x, y + 10);
+    EXPECT_EQ(moved, 0);
+    EXPECT_GT(Differences(first, down, X + 15, Y + 70, X + 135, Y + 130), 0);
+    EXPECT_EQ(Differences(up, first, X, Y, X + 200, Y + 200), 0) << "back as it opened";
+}
+
+TEST(OpenDialogScroll, TwentyOfMoreFilesAndTwelveClicksDownReachTheLast) {
+    TestDirectory dir;
+    MakeDesignFiles(25);
+    const std::vector<std::string> files = ListDesignFiles();
+    std::string script = "pace 200\n";
+    for (int i = 0; i < 13; ++i) script += ClickDown + "\n";  // the thirteenth does nothing
+    script += "wait 300\nsnap last\nkey enter";
+    std::string name;
+    {
+        HeadlessSession session(script, dir.Options());
+        EXPECT_FALSE(StillOpen([&] { OpenDesignDialog(ListDesignFiles(), name); }));
+    }
+    EXPECT_EQ(name, files[19]);
+    const Pixels last = ReadShot(dir.Path() / "last.png");
+    EXPECT_TRUE(DownHatched(last));
+    EXPECT_FALSE(UpHatched(last));
+    EXPECT_EQ(BarRow(last), 8);
+}
+
+TEST(OpenDialogEmpty, NoDesignFileShowsItsMessageAndGivesFalse) {
+    TestDirectory dir;
+    WriteBytes("notes.txt", {});
+    Pixels before;
+    std::string name = "kept";
+    bool accepted = true;
+    {
+        HeadlessSession session("wait 300\nsnap box\nkey enter", dir.Options());
+        PaintPattern();
+        before = CopyScreen();
+        EXPECT_FALSE(StillOpen([&] { accepted = OpenDesignDialog(ListDesignFiles(), name); }));
+        EXPECT_EQ(CopyScreen(), before);
+        EXPECT_FALSE(CursorShown);
+    }
+    EXPECT_FALSE(accepted);
+    EXPECT_EQ(name, "kept");
+    const Pixels box = ReadShot(dir.Path() / "box.png");
+    EXPECT_TRUE(ShowsBox(box, "Chyba"_cp, "Na disku není uložen žádný soubor s návrhem."_cp));
+    // The dialog stands behind the box.
+    EXPECT_EQ(At(box, X + 3, Y + 3), Blue);
+    EXPECT_EQ(At(box, X + 14, Y + 190), LightGray);
+}
+
+TEST(OpenDialogLayout, LongNamesStayInsideTheirBar) {
+    TestDirectory dir;
+    WriteBytes(std::string(200, 'W') + ".rzv", {});
+    HeadlessSession session("wait 50");
+    ClearDevice();
+    std::string name;
+    EXPECT_TRUE(StillOpen([&] { OpenDesignDialog(ListDesignFiles(), name); }));
+    const Pixels p = CopyScreen();
+    EXPECT_EQ(Differences(p, Pixels(p.size(), White), X + 128, Y + 60, X + 135, Y + 150), 0) << "white beside the bar";
+    EXPECT_GT(Differences(p, Pixels(p.size(), Blue), X + 17, Y + 62, X + 127, Y + 72), 20) << "the name shows";
+}
+
+}  // namespace
+}  // namespace zar
