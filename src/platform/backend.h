@@ -26,9 +26,16 @@ public:
     virtual void CloseGraphics() = 0;
 
     // One poll of the input: takes what has arrived into the mouse driver and the key
-    // buffer. May wait a little when nothing has happened, so that loops that poll
-    // without a pause stay cheap.
+    // buffer, and answers at once. Only when the program has polled a whole idle run
+    // (platform/idle_run.h) with nothing arriving and no Delay in between is no clock of
+    // its own running: then the poll shows what has been drawn and sleeps until input
+    // arrives, so that a loop polling without a pause costs nothing while the user does
+    // nothing. A backend without a real clock never sleeps (the headless one counts 1 ms
+    // a poll).
     virtual void Poll() = 0;
+    // Waits ms milliseconds from now, a deadline that input does not move: what arrives
+    // meanwhile is taken in and shown (the pointer's arrow too) without waiting for the
+    // end. A Delay begins a new idle run.
     virtual void Delay(int ms) = 0;
     // Milliseconds since the program started (virtual under the headless backend).
     virtual uint64_t NowMs() = 0;

@@ -24,9 +24,16 @@ int HeadlessBackend::OpenGraphics(std::string& error) {
     return options_.graphicsError < 0 ? options_.graphicsError : 0;
 }
 
-void HeadlessBackend::Poll() { AdvanceTo(now_ + 1); }
+void HeadlessBackend::Poll() {
+    if (AdvanceTo(now_ + 1)) RestartIdleRun(idle_);
+    else NoteEmptyPoll(idle_);
+}
 
-void HeadlessBackend::Delay(int ms) { AdvanceTo(now_ + static_cast<uint64_t>(std::max(ms, 0))); }
+void HeadlessBackend::Delay(int ms) {
+    if (IdleRunComplete(idle_)) ++stalledClocks_;
+    RestartIdleRun(idle_);
+    AdvanceTo(now_ + static_cast<uint64_t>(std::max(ms, 0)));
+}
 
 uint64_t HeadlessBackend::NowMs() { return Clock(); }
 
@@ -45,19 +52,22 @@ void HeadlessBackend::Schedule(ScriptAction action) {
     pending_.insert(later, std::move(action));
 }
 
-void HeadlessBackend::AdvanceTo(uint64_t target) {
+bool HeadlessBackend::AdvanceTo(uint64_t target) {
     uint64_t stop = std::min(target, endAt_);
+    bool input = false;
     while (!pending_.empty() && pending_.front().at <= stop) {
         ScriptAction action = std::move(pending_.front());
         pending_.pop_front();
         if (action.at > now_) now_ = action.at;
         Apply(action);
+        input = input || (action.kind != ScriptAction::Snap && action.kind != ScriptAction::End);
     }
     if (target >= endAt_) {
         now_ = std::max<uint64_t>(now_, endAt_);
         throw RunEnded{3};
     }
     now_ = target;
+    return input;
 }
 
 void HeadlessBackend::Apply(const ScriptAction& a) {

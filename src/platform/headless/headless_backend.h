@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/idle_run.h"
 
 namespace zar {
 
@@ -52,7 +53,8 @@ bool ContinueScript(std::string_view text, Script& script, std::string& error);
 
 // The Backend of scripted runs. Time moves only when the program polls (1 ms) or
 // delays (the delay at once); the actions whose time has come are applied on the way,
-// each at its own time. Polling past the script's end throws RunEnded{3}.
+// each at its own time. Polling past the script's end throws RunEnded{3}. It never
+// sleeps, but keeps the window backend's idle run, to tell where that one would.
 class HeadlessBackend final : public Backend {
 public:
     explicit HeadlessBackend(HeadlessOptions options = {});
@@ -74,17 +76,24 @@ public:
     std::size_t PendingActions() const { return pending_.size(); }
     uint64_t EndAt() const { return endAt_; }
     uint64_t Clock() const { return now_.load(std::memory_order_relaxed); }
+    // Delays that came after a complete idle run with no input since: a window backend
+    // would have slept until input in that run, holding a clock back. Always 0 unless a
+    // loop with a clock polls more than an idle run between its delays.
+    int StalledClocks() const { return stalledClocks_; }
     // Writes outDir/name.png (creating outDir); false when it cannot be written.
     bool WriteSnap(const std::string& name) const;
 
 private:
-    void AdvanceTo(uint64_t target);
+    // Returns whether input was delivered on the way.
+    bool AdvanceTo(uint64_t target);
     void Apply(const ScriptAction& action);
     void Schedule(ScriptAction action);
 
     HeadlessOptions options_;
     std::deque<ScriptAction> pending_;  // ordered by time, equal times in script order
     uint64_t endAt_ = 0;
+    IdleRun idle_;
+    int stalledClocks_ = 0;
     // Read by the wall-clock guard of zar-script from its own thread.
     std::atomic<uint64_t> now_{0};
 };

@@ -14,21 +14,20 @@
 #include "gfx/graphics.h"
 #include "platform/backend.h"
 #include "platform/graph_init.h"
+#include "platform/idle_run.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_picture.h"
 #include "platform/sdl/sdl_scaling.h"
+#include "platform/sdl/sdl_stats.h"
 
 namespace zar {
 namespace {
 
-// An empty poll waits this long for something to happen, so that loops polling
-// without a pause do not spin; after many empty polls in a row it waits longer. Any
-// event ends the wait at once, so the longer wait costs no response time.
-constexpr int ShortPollWaitMs = 1;
-constexpr int LongPollWaitMs = 10;
-constexpr int ManyEmptyPolls = 50;
+// A poll that sleeps until input wakes after this long all the same: SDL does its own
+// housekeeping (keeping the screen saver off) only when events are pumped.
+constexpr int LongestSleepMs = 10000;
 // A warp's own motion event is awaited this long; motion before it is stale.
 constexpr uint64_t WarpSettleMs = 100;
 // The window's close button stands for Alt+K, the program's quit key.
@@ -49,9 +48,11 @@ public:
 
 private:
     int Fail(std::string& error);
-    // Handles what has arrived, waiting up to timeoutMs for the first event. Returns
-    // whether anything arrived.
+    // Handles what has arrived, waiting up to timeoutMs (0: not at all) for the first
+    // event. Returns whether anything arrived.
     bool TakeEvents(int timeoutMs);
+    // Shows what has been drawn, then sleeps until input arrives (or LongestSleepMs).
+    void SleepUntilInput();
     void Handle(const SDL_Event& e);
     void MovePointer(int wx, int wy);
     void ToggleFullScreen();
@@ -79,13 +80,15 @@ private:
     SDL_Surface* shadow_ = nullptr;
     bool arrowShown_ = false;
     bool forcePresent_ = true;
-    int emptyPolls_ = 0;
+    IdleRun idle_;
     bool dropText_ = false;
     struct {
         bool pending = false;
         int x = 0, y = 0;
         uint64_t at = 0;
     } warp_;
+    StatsFile statsFile_;
+    BackendCounts counts_;
 };
 
 // Without a display SDL falls back to drivers that show nothing (offscreen, dummy, and
@@ -140,6 +143,7 @@ int SdlBackend::OpenGraphics(std::string& error) {
     // display, which keeps a blinking caret or a moving arrow nearly free.
     if (!SDL_GetWindowSurface(window_)) return Fail(error);
     SDL_ShowCursor(SDL_DISABLE);
+    statsFile_ = OpenStatsFile();
 
     SDL_DisplayMode mode;
     int display = SDL_GetWindowDisplayIndex(window_);
@@ -174,16 +178,28 @@ uint64_t SdlBackend::NowMs() {
 
 void SdlBackend::Poll() {
     if (!window_) return;
-    PresentIfDue();
-    int wait = emptyPolls_ < ManyEmptyPolls ? ShortPollWaitMs : LongPollWaitMs;
-    if (NeedsPresent()) wait = std::min(wait, MsUntilPresentDue());
-    if (TakeEvents(wait)) emptyPolls_ = 0;
-    else if (emptyPolls_ < ManyEmptyPolls) ++emptyPolls_;
+    ++counts_.polls;
+    if (TakeEvents(0)) RestartIdleRun(idle_);
+    else if (NoteEmptyPoll(idle_)) SleepUntilInput();
     PresentIfDue();
 }
 
+void SdlBackend::SleepUntilInput() {
+    for (;;) {
+        PresentIfDue();
+        // Something drawn but not yet due is shown first, when its time comes.
+        bool showing = NeedsPresent();
+        if (TakeEvents(showing ? std::max(MsUntilPresentDue(), 1) : LongestSleepMs)) {
+            RestartIdleRun(idle_);
+            return;
+        }
+        if (!showing) return;
+    }
+}
+
 void SdlBackend::Delay(int ms) {
-    emptyPolls_ = 0;
+    RestartIdleRun(idle_);
+    ++counts_.delays;
     if (!window_) {
         std::this_thread::sleep_for(std::chrono::milliseconds(std::max(ms, 0)));
         return;
@@ -201,6 +217,10 @@ void SdlBackend::Delay(int ms) {
 
 bool SdlBackend::TakeEvents(int timeoutMs) {
     SDL_Event e;
+    if (timeoutMs > 0) {
+        ++counts_.waits;
+        PublishCounts(statsFile_, counts_);
+    }
     bool first = timeoutMs > 0 ? SDL_WaitEventTimeout(&e, timeoutMs) != 0 : SDL_PollEvent(&e) != 0;
     if (!first) return false;
     do Handle(e);
@@ -361,6 +381,11 @@ void SdlBackend::Present() {
     }
     if (whole) SDL_UpdateWindowSurface(window_);
     else SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
+    if (++counts_.presents == 1)
+        counts_.firstPresentUnixMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                         std::chrono::system_clock::now().time_since_epoch())
+                                         .count();
+    PublishCounts(statsFile_, counts_);
 }
 
 }  // namespace

@@ -1,0 +1,32 @@
+#pragma once
+// When a poll that finds nothing may sleep until input arrives. Shared by the backends,
+// so that each waits by the same rule.
+//
+// The program's loops are of two kinds. Some pause with Delay on every pass (the event
+// loop's 150 ms turn, the dialogs' 100 ms caret passes, the about box's frames, the print
+// view): they run on their own clock, and a poll between two of their delays must answer
+// at once, or the clock would stretch. The others poll without any pause (menus, boxes,
+// the open dialog, help, measuring, a drag, waiting for a key): they have no clock, and
+// nothing they look at changes until input arrives, so once they have looked at what the
+// last input changed, a poll of theirs that finds nothing may sleep until more arrives.
+//
+// A backend tells them apart by counting the empty polls since the last input or Delay.
+// No clocked loop polls IdleRunLength times between two delays, and a loop without a
+// clock has taken in the last input well within that many polls (a menu looks at each of
+// its items once a pass), so a complete run means that no clock is running.
+namespace zar {
+
+inline constexpr int IdleRunLength = 32;
+
+struct IdleRun {
+    int emptyPolls = 0;  // since the last input or Delay, up to IdleRunLength
+};
+
+// Input was delivered, or the program delays: a new run begins.
+void RestartIdleRun(IdleRun& run);
+// A poll delivered nothing. True when the run is complete, so that this poll may sleep
+// until input arrives (after showing what has been drawn).
+bool NoteEmptyPoll(IdleRun& run);
+bool IdleRunComplete(const IdleRun& run);
+
+}  // namespace zar

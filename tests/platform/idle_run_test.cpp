@@ -1,0 +1,41 @@
+// The idle run: when a poll may sleep until input. Driven through the headless backend,
+// which keeps the run by the window backend's rule on its virtual clock.
+#include <gtest/gtest.h>
+
+#include "platform/idle_run.h"
+#include "platform/keyboard.h"
+#include "script/headless_session.h"
+
+namespace zar {
+namespace {
+
+TEST(IdleRun, CompleteAfterItsLengthOfEmptyPollsAndRestartedByInputOrDelay) {
+    IdleRun run;
+    for (int i = 1; i < IdleRunLength; ++i) EXPECT_FALSE(NoteEmptyPoll(run)) << i;
+    EXPECT_TRUE(NoteEmptyPoll(run));
+    EXPECT_TRUE(NoteEmptyPoll(run));  // and stays complete
+    RestartIdleRun(run);
+    EXPECT_FALSE(IdleRunComplete(run));
+    EXPECT_FALSE(NoteEmptyPoll(run));
+}
+
+// A loop that polls `polls` times between delays, for three passes; input may arrive.
+int StalledPasses(const char* script, int polls) {
+    HeadlessSession session(script);
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int i = 0; i < polls; ++i) KeyPressed();
+        Delay(10);
+    }
+    return session.Platform().StalledClocks();
+}
+
+TEST(IdleRun, ADelayAfterACompleteRunWithoutInputIsAStalledClock) {
+    EXPECT_EQ(StalledPasses("wait 1000", IdleRunLength - 1), 0);
+    EXPECT_EQ(StalledPasses("wait 1000", IdleRunLength), 3);
+    // Input within the run starts it again: keys at 20 and 60 ms fall into the first two
+    // passes (each IdleRunLength + 10 ms long), the third has none.
+    EXPECT_EQ(StalledPasses("pace 20\nkey a\npace 40\nkey b\nwait 1000", IdleRunLength), 1);
+}
+
+}  // namespace
+}  // namespace zar
