@@ -1,0 +1,118 @@
+# Shared by the benches: a display of their own, and what a process tree costs.
+# Sourced, not run. Every figure is read from /proc; nothing here needs root.
+
+BENCH_PIDS=()   # processes the bench started, ended on exit
+bench_cleanup() {
+    local i
+    for ((i = ${#BENCH_PIDS[@]} - 1; i >= 0; i--)); do
+        kill "${BENCH_PIDS[i]}" 2>/dev/null
+    done
+    [ -n "${BENCH_WORK:-}" ] && rm -rf "$BENCH_WORK"
+}
+trap bench_cleanup EXIT
+
+bench_need() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || { echo "$tool is not installed (see scripts/setup.sh)" >&2; exit 1; }
+    done
+}
+
+# Starts Xvfb on a free display, 1600 x 1200 like the real-window test, so that the
+# window is the screen scaled by 2, and exports DISPLAY.
+bench_xvfb() {
+    local n display=
+    for n in $(seq 200 260); do
+        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { display=:$n; break; }
+    done
+    [ -n "$display" ] || { echo "no free display number" >&2; exit 1; }
+    Xvfb "$display" -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
+    BENCH_PIDS+=($!)
+    export DISPLAY=$display
+    for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${display#:}" ] && return; sleep 0.1; done
+    echo "Xvfb did not start" >&2
+    exit 1
+}
+
+# The process and all its descendants.
+tree_pids() {
+    local pid=$1 child
+    echo "$pid"
+    for child in $(pgrep -P "$pid"); do tree_pids "$child"; done
+}
+
+# Nanoseconds on a CPU, summed over every thread of the tree.
+cpu_ns() {
+    local p
+    for p in $(tree_pids "$1"); do cat /proc/"$p"/task/*/schedstat 2>/dev/null; done | awk '{s += $1} END {print s + 0}'
+}
+
+# Voluntary context switches, summed over every thread of the tree: each is the thread
+# going to sleep, so each is one wakeup.
+wakeups() {
+    local p
+    for p in $(tree_pids "$1"); do cat /proc/"$p"/task/*/status 2>/dev/null; done |
+        awk '$1 == "voluntary_ctxt_switches:" {s += $2} END {print s + 0}'
+}
+
+rss_kb() {
+    local p
+    for p in $(tree_pids "$1"); do cat /proc/"$p"/status 2>/dev/null; done | awk '$1 == "VmRSS:" {s += $2} END {print s + 0}'
+}
+
+now_ms() { date +%s%3N; }
+
+# One count from a ZAR_STATS file; 0 when there is none.
+stat_count() {
+    [ -n "$1" ] && [ -r "$1" ] || { echo 0; return; }
+    awk -v k="$2" '$1 == k {print $2 + 0; found = 1} END {if (!found) print 0}' "$1"
+}
+
+# Measures PID for SECONDS and prints: CPU %, wakeups/s, and from the stats file (when
+# given) presents/s, waits/s, delays/s, polls/s.
+measure() {
+    local pid=$1 seconds=$2 stats=${3:-} k
+    local c0 w0 t0 c1 w1 t1 s0=() s1=()
+    for k in presents waits delays polls; do s0+=("$(stat_count "$stats" $k)"); done
+    c0=$(cpu_ns "$pid"); w0=$(wakeups "$pid"); t0=$(now_ms)
+    sleep "$seconds"
+    w1=$(wakeups "$pid"); c1=$(cpu_ns "$pid"); t1=$(now_ms)
+    for k in presents waits delays polls; do s1+=("$(stat_count "$stats" $k)"); done
+    awk -v c="$((c1 - c0))" -v w="$((w1 - w0))" -v ms="$((t1 - t0))" \
+        -v p="$((s1[0] - s0[0]))" -v wt="$((s1[1] - s0[1]))" -v d="$((s1[2] - s0[2]))" -v pl="$((s1[3] - s0[3]))" \
+        'BEGIN { s = ms / 1000; printf "%.3f %.1f %.1f %.1f %.1f %.0f\n", 100 * c / 1e9 / s, w / s, p / s, wt / s, d / s, pl / s }'
+}
+
+# An xdotool command chain that moves the pointer over window WIN at 50 moves a
+# second for SECONDS, to and fro along a line from (X, Y) with STEP pixels per move,
+# SPAN moves each way.
+motion_chain() {
+    local win=$1 seconds=$2 x=$3 y=$4 stepx=$5 stepy=$6 span=$7 i n pos
+    n=$((seconds * 50))
+    for ((i = 0; i < n; i++)); do
+        pos=$((i % (2 * span)))
+        [ "$pos" -ge "$span" ] && pos=$((2 * span - pos))
+        echo "mousemove --window $win $((x + pos * stepx)) $((y + pos * stepy)) sleep 0.02"
+    done | tr '\n' ' '
+}
+
+# Medians per state of lines "STATE v1 v2 ...", in the order the states first came.
+medians() {
+    awk '{
+        if (!($1 in seen)) { seen[$1] = 1; order[++n] = $1 }
+        rows[$1] = rows[$1] (rows[$1] == "" ? "" : ";") $0
+    } END {
+        for (i = 1; i <= n; i++) {
+            s = order[i]; m = split(rows[s], r, ";")
+            split(r[1], f, " "); cols = length(f)
+            line = s
+            for (c = 2; c <= cols; c++) {
+                for (j = 1; j <= m; j++) { split(r[j], f, " "); v[j] = f[c] + 0 }
+                for (a = 1; a <= m; a++) for (b = a + 1; b <= m; b++) if (v[b] < v[a]) { t = v[a]; v[a] = v[b]; v[b] = t }
+                med = (m % 2) ? v[(m + 1) / 2] : (v[m / 2] + v[m / 2 + 1]) / 2
+                line = line " " med
+            }
+            print line
+        }
+    }'
+}
