@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <deque>
-#include <vector>
 
 #include "model/design.h"
 #include "render/toolbar.h"
@@ -26,23 +25,31 @@ bool SameLists(const ItemLists& a, const ItemLists& b) {
 
 ItemLists DesignLists() { return {TheDesign.furniture, TheDesign.doors, TheDesign.windows}; }
 
-void PutBack(const ItemLists& lists) {
-    TheDesign.furniture = lists.furniture;
-    TheDesign.doors = lists.doors;
-    TheDesign.windows = lists.windows;
-    ShowMouse(false);
-    RedrawScreen();
-    ShowMouse(true);
-}
-
-// The lists as they stood before each step, the latest last, and as they stood before
-// each undo, the latest last.
+// The lists as they stood before each step, and as they stood before each undo, the
+// latest last. Together they never hold more than UndoDepth.
 std::deque<ItemLists> undoSteps;
-std::vector<ItemLists> redoSteps;
+std::deque<ItemLists> redoSteps;
 
 // The lists as the running command found them, while a command is watched.
 ItemLists before;
 bool watching = false;
+
+// Puts back the lists of the latest step in `from`, keeping the present ones in `to`.
+// Going back or forth is no change of its own.
+bool TakeStep(std::deque<ItemLists>& from, std::deque<ItemLists>& to) {
+    if (from.empty()) return false;
+    watching = false;
+    to.push_back(DesignLists());
+    const ItemLists& step = from.back();
+    TheDesign.furniture = step.furniture;
+    TheDesign.doors = step.doors;
+    TheDesign.windows = step.windows;
+    from.pop_back();
+    ShowMouse(false);
+    RedrawScreen();
+    ShowMouse(true);
+    return true;
+}
 
 }  // namespace
 
@@ -60,25 +67,9 @@ void KeepChange() {
     redoSteps.clear();
 }
 
-bool Undo() {
-    if (undoSteps.empty()) return false;
-    watching = false;
-    redoSteps.push_back(DesignLists());
-    ItemLists step = undoSteps.back();
-    undoSteps.pop_back();
-    PutBack(step);
-    return true;
-}
+bool Undo() { return TakeStep(undoSteps, redoSteps); }
 
-bool Redo() {
-    if (redoSteps.empty()) return false;
-    watching = false;
-    undoSteps.push_back(DesignLists());
-    ItemLists step = redoSteps.back();
-    redoSteps.pop_back();
-    PutBack(step);
-    return true;
-}
+bool Redo() { return TakeStep(redoSteps, undoSteps); }
 
 void ForgetHistory() {
     undoSteps.clear();
