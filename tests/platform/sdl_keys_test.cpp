@@ -47,6 +47,17 @@ TEST(SdlKeys, KeysThatTypeNoTextGiveTheirCodes) {
     }
 }
 
+TEST(SdlKeys, CtrlFollowsTheLetterOnTheKeyAltItsPlace) {
+    // A Czech QWERTZ layout: the key in the US Y place is marked Z.
+    EXPECT_EQ(BytesOf(TranslateKeyDown(SDL_SCANCODE_Y, KMOD_LCTRL, false, SDLK_z)), std::vector<uint8_t>{26});
+    EXPECT_EQ(BytesOf(TranslateKeyDown(SDL_SCANCODE_Z, KMOD_LCTRL, false, SDLK_y)), std::vector<uint8_t>{25});
+    EXPECT_EQ(BytesOf(TranslateKeyDown(SDL_SCANCODE_Y, KMOD_LALT, false, SDLK_z)), (std::vector<uint8_t>{0, 21}));
+    // A layout with no Latin letter on the key: its US place.
+    EXPECT_EQ(BytesOf(TranslateKeyDown(SDL_SCANCODE_Z, KMOD_LCTRL, false, SDLK_UNKNOWN)), std::vector<uint8_t>{26});
+    // A letter the layout puts on a key that is no letter key in the US places.
+    EXPECT_EQ(BytesOf(TranslateKeyDown(SDL_SCANCODE_SEMICOLON, KMOD_LCTRL, false, SDLK_z)), std::vector<uint8_t>{26});
+}
+
 TEST(SdlKeys, RepeatedKeysRepeatTheirCodes) {
     EXPECT_EQ(BytesOf(TranslateKeyDown(SDL_SCANCODE_BACKSPACE, KMOD_NONE, true)), std::vector<uint8_t>{8});
     EXPECT_EQ(BytesOf(TranslateKeyDown(SDL_SCANCODE_F1, KMOD_NONE, true)), (std::vector<uint8_t>{0, 59}));
