@@ -139,6 +139,20 @@ INSTANTIATE_TEST_SUITE_P(Answers, SaveAsOverwrite,
                                          Overwrite{"Ne", "key esc", false}, Overwrite{"ClickNe", "click left 458 264", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A link under the name counts as a file even when it leads nowhere: the question
+// comes first, and "Ano" puts the design in the link's place, not where it led.
+TEST(SaveAsCommand, DanglingLinkUnderTheNameIsAskedAboutFirst) {
+    TestDirectory dir;
+    std::filesystem::create_symlink("gone/ro.rzv", "ro.rzv");
+    auto run = RunLoop(NewRoom300x200 + SaveAs("ro") + "snap box\nkey enter\nwait 800\n", true);
+    EXPECT_EQ(TheDesign.room.DesignFileName, "ro");
+    EXPECT_TRUE(test::ShowsBox(Shot(run, "box"), "Potvrzení"_cp, "Soubor s tímto jménem již existuje. Má se přepsat ?"_cp,
+                               true));
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status("ro.rzv")));
+    EXPECT_EQ(test::WordAt(test::ReadBytes("ro.rzv"), 0), 300);
+    EXPECT_FALSE(std::filesystem::exists("gone"));
+}
+
 TEST(SaveAsCommand, ThenSaveWritesToTheNewNameWithoutAQuestion) {
     TestDirectory dir;
     test::WriteBytes("plan.rzv", test::FixtureDesignFile());
