@@ -5,6 +5,7 @@
 #include "model/design.h"
 #include "model/placement.h"
 #include "model/scaling.h"
+#include "platform/close_request.h"
 #include "platform/keyboard.h"
 #include "render/icons.h"
 #include "render/plan.h"
@@ -129,6 +130,12 @@ void EventLoop() {
     ShowMouse(true);
     for (;;) {
         Delay(150);
+        // A close request made in a drag, a box, a dialog or a menu has waited for the
+        // loop; here it asks as the quit key does.
+        if (TakeCloseRequest()) {
+            ExtendedKey(ScanAltK);
+            continue;
+        }
         if (Keyboard()) continue;
         if (LeftButtonTurn()) continue;
         RightButtonTurn();
