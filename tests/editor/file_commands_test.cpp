@@ -2,6 +2,7 @@
 // files they write, and that a refused or declined open costs nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -233,6 +234,23 @@ TEST(OpenCommand, WithNoDesignFileOnlyTellsSo) {
     EXPECT_TRUE(TheDesign.room.RoomExists);
     EXPECT_EQ(Shot(run, "before"), Shot(run, "after"));
     EXPECT_TRUE(test::ShowsBox(Shot(run, "box"), "Chyba"_cp, "Na disku není uložen žádný soubor s návrhem."_cp));
+}
+
+// A file whose name is UTF-8 is listed in the program's letters, and opened, saved and
+// exported under its own name; the export's notice shows the name as the list does.
+TEST(OpenCommand, Utf8FileNameIsUsedAsItIsAndShownInTheProgramsLetters) {
+    TestDirectory dir;
+    const std::string real = "kuchyň";
+    test::WriteBytes(real + ".rzv", test::HeaderBytes(300, 200, 0, 0, 0));
+    auto run = RunLoop(OpenFirst + "key alt+u\nwait 800\nkey alt+t\nwait 600\nkey enter\nwait 600\nsnap box\n"
+                       "key enter\nwait 600\n", true);
+    EXPECT_EQ(TheDesign.room.DesignFileName, real);
+    EXPECT_EQ(TheDesign.room.WidthCm, 300);
+    std::vector<std::string> entries;
+    for (const auto& e : std::filesystem::directory_iterator(".")) entries.push_back(e.path().filename().string());
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries, (std::vector<std::string>{real + ".pcx", real + ".rzv"}));
+    EXPECT_TRUE(test::ShowsBox(Shot(run, "box"), "Informace"_cp, "Návrh byl uložen jako kuchyň.PCX"_cp));
 }
 
 // Items no editor would make: off the screen, of the largest sizes, on no wall, with
