@@ -44,7 +44,7 @@ tree_pids() {
 # Nanoseconds on a CPU, summed over every thread of the tree.
 cpu_ns() {
     local p
-    for p in $(tree_pids "$1"); do cat /proc/"$p"/task/*/schedstat 2>/dev/null; done | awk '{s += $1} END {print s + 0}'
+    for p in $(tree_pids "$1"); do cat /proc/"$p"/task/*/schedstat 2>/dev/null; done | awk '{s += $1} END {printf "%.0f\n", s}'
 }
 
 # Voluntary context switches, summed over every thread of the tree: each is the thread
@@ -52,12 +52,12 @@ cpu_ns() {
 wakeups() {
     local p
     for p in $(tree_pids "$1"); do cat /proc/"$p"/task/*/status 2>/dev/null; done |
-        awk '$1 == "voluntary_ctxt_switches:" {s += $2} END {print s + 0}'
+        awk '$1 == "voluntary_ctxt_switches:" {s += $2} END {printf "%.0f\n", s}'
 }
 
 rss_kb() {
     local p
-    for p in $(tree_pids "$1"); do cat /proc/"$p"/status 2>/dev/null; done | awk '$1 == "VmRSS:" {s += $2} END {print s + 0}'
+    for p in $(tree_pids "$1"); do cat /proc/"$p"/status 2>/dev/null; done | awk '$1 == "VmRSS:" {s += $2} END {printf "%.0f\n", s}'
 }
 
 now_ms() { date +%s%3N; }

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/idle_run.h"
+#include "gfx/colours.h"
+#include "gfx/graphics.h"
 #include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
 #include "script/headless_session.h"
 
 namespace zar {
@@ -20,21 +23,38 @@ TEST(IdleRun, CompleteAfterItsLengthOfEmptyPollsAndRestartedByInputOrDelay) {
 }
 
 // A loop that polls `polls` times between delays, for three passes; input may arrive.
-int StalledPasses(const char* script, int polls) {
+int HeldBackDelays(const char* script, int polls) {
     HeadlessSession session(script);
     for (int pass = 0; pass < 3; ++pass) {
         for (int i = 0; i < polls; ++i) KeyPressed();
         Delay(10);
     }
-    return session.Platform().StalledClocks();
+    return session.Platform().HeldBack();
 }
 
-TEST(IdleRun, ADelayAfterACompleteRunWithoutInputIsAStalledClock) {
-    EXPECT_EQ(StalledPasses("wait 1000", IdleRunLength - 1), 0);
-    EXPECT_EQ(StalledPasses("wait 1000", IdleRunLength), 3);
+TEST(IdleRun, ADelayAfterACompleteRunWithoutInputIsHeldBack) {
+    EXPECT_EQ(HeldBackDelays("wait 1000", IdleRunLength - 1), 0);
+    EXPECT_EQ(HeldBackDelays("wait 1000", IdleRunLength), 3);
     // Input within the run starts it again: keys at 20 and 60 ms fall into the first two
     // passes (each IdleRunLength + 10 ms long), the third has none.
-    EXPECT_EQ(StalledPasses("pace 20\nkey a\npace 40\nkey b\nwait 1000", IdleRunLength), 1);
+    EXPECT_EQ(HeldBackDelays("pace 20\nkey a\npace 40\nkey b\nwait 1000", IdleRunLength), 1);
+}
+
+// A loop without a clock that acts after `polls` empty polls, then polls on.
+int HeldBackActions(int polls, void (*action)()) {
+    HeadlessSession session("wait 1000");
+    for (int i = 0; i < polls; ++i) KeyPressed();
+    action();
+    KeyPressed();
+    return session.Platform().HeldBack();
+}
+
+TEST(IdleRun, DrawingOrShowingTheArrowAfterACompleteRunWithoutInputIsHeldBack) {
+    void (*const actions[])() = {[] { PutPixel(1, 1, White); }, [] { DriverShowCursor(); }};
+    for (auto action : actions) {
+        EXPECT_EQ(HeldBackActions(IdleRunLength - 1, action), 0);
+        EXPECT_EQ(HeldBackActions(IdleRunLength, action), 1);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
-// No loop that runs on a clock polls a whole idle run between two of its delays, so the
-// window backend, which sleeps until input at the end of such a run, never holds one
-// back: every waiting state of the program, visited by scripts, leaves the headless
-// backend's count of stalled clocks at 0.
+// No loop that runs on a clock polls a whole idle run between two of its delays, and no
+// loop without one takes that long to draw what input changed, so the window backend,
+// which sleeps until input at the end of such a run, never holds anything back: every
+// waiting state of the program, visited by scripts, leaves the headless backend's count
+// of what it would have held back at 0.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,7 +22,7 @@ namespace fs = std::filesystem;
 
 struct Watched {
     int exitCode = -1;
-    int stalledClocks = -1;
+    int heldBack = -1;
 };
 
 // Runs the whole program under the script, in a fresh directory, as zar-script does.
@@ -54,7 +55,7 @@ Watched RunWatched(const std::string& name, const std::string& text, std::vector
         w.exitCode = ended.exitCode;
     }
     testing::internal::GetCapturedStdout();
-    w.stalledClocks = backend.StalledClocks();
+    w.heldBack = backend.HeldBack();
     SetBackend(previous);
     fs::current_path(cwd);
     return w;
@@ -116,7 +117,7 @@ wait 500
 TEST(ClockedLoops, NoneIsHeldBackInAnyWaitingState) {
     Watched w = RunWatched("every-loop", EveryLoop, {"-n"});
     EXPECT_EQ(w.exitCode, 3);
-    EXPECT_EQ(w.stalledClocks, 0);
+    EXPECT_EQ(w.heldBack, 0);
 }
 
 TEST(ClockedLoops, NoneIsHeldBackInTheComparedRuns) {
@@ -135,7 +136,7 @@ TEST(ClockedLoops, NoneIsHeldBackInTheComparedRuns) {
         const std::string name = entry.path().stem().string();
         SCOPED_TRACE(name);
         Watched w = RunWatched("golden-" + name, text, args);
-        EXPECT_EQ(w.stalledClocks, 0);
+        EXPECT_EQ(w.heldBack, 0);
     }
     EXPECT_GT(scripts, 0);
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "gfx/framebuffer.h"
 #include "platform/close_request.h"
 #include "platform/headless/snapshot.h"
 #include "platform/keyboard.h"
@@ -26,17 +27,29 @@ int HeadlessBackend::OpenGraphics(std::string& error) {
 }
 
 void HeadlessBackend::Poll() {
+    NoteWhatWasDone();
     if (AdvanceTo(now_ + 1)) RestartIdleRun(idle_);
     else NoteEmptyPoll(idle_);
+    doneGeneration_ = Screen().generation;
 }
 
 void HeadlessBackend::Delay(int ms) {
-    if (IdleRunComplete(idle_)) ++stalledClocks_;
+    NoteWhatWasDone();
+    if (IdleRunComplete(idle_)) ++heldBack_;
     RestartIdleRun(idle_);
     AdvanceTo(now_ + static_cast<uint64_t>(std::max(ms, 0)));
 }
 
 uint64_t HeadlessBackend::NowMs() { return Clock(); }
+
+void HeadlessBackend::CursorVisibilityChanged(bool) {
+    if (IdleRunComplete(idle_)) ++heldBack_;
+}
+
+void HeadlessBackend::NoteWhatWasDone() {
+    if (IdleRunComplete(idle_) && Screen().generation != doneGeneration_) ++heldBack_;
+    doneGeneration_ = Screen().generation;
+}
 
 std::size_t HeadlessBackend::LargestFreeBlock() { return options_.largestFreeBlock; }
 

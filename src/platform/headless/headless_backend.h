@@ -67,7 +67,7 @@ public:
     void Delay(int ms) override;
     uint64_t NowMs() override;
     void WarpPointer(int, int) override {}
-    void CursorVisibilityChanged(bool) override {}
+    void CursorVisibilityChanged(bool visible) override;
     std::size_t LargestFreeBlock() override;
     [[noreturn]] void Exit(int code) override;
 
@@ -79,16 +79,19 @@ public:
     std::size_t PendingActions() const { return pending_.size(); }
     uint64_t EndAt() const { return endAt_; }
     uint64_t Clock() const { return now_.load(std::memory_order_relaxed); }
-    // Delays that came after a complete idle run with no input since: a window backend
-    // would have slept until input in that run, holding a clock back. Always 0 unless a
-    // loop with a clock polls more than an idle run between its delays.
-    int StalledClocks() const { return stalledClocks_; }
+    // What the program did after a complete idle run with no input since: a delay, a
+    // drawing, the arrow shown or hidden. The window backend sleeps until input in
+    // such a run, so each would wait for the user's next input. Always 0 unless a loop
+    // polls a whole idle run between its delays, or takes that long to act on input.
+    int HeldBack() const { return heldBack_; }
     // Writes outDir/name.png (creating outDir); false when it cannot be written.
     bool WriteSnap(const std::string& name) const;
 
 private:
     // Returns whether input was delivered on the way.
     bool AdvanceTo(uint64_t target);
+    // Counts a drawing made since the last poll as held back, if it was.
+    void NoteWhatWasDone();
     void Apply(const ScriptAction& action);
     void Schedule(ScriptAction action);
 
@@ -96,7 +99,8 @@ private:
     std::deque<ScriptAction> pending_;  // ordered by time, equal times in script order
     uint64_t endAt_ = 0;
     IdleRun idle_;
-    int stalledClocks_ = 0;
+    int heldBack_ = 0;
+    uint64_t doneGeneration_ = 0;  // the screen's generation at the last poll
     // Read by the wall-clock guard of zar-script from its own thread.
     std::atomic<uint64_t> now_{0};
 };

@@ -29,6 +29,9 @@ namespace {
 // A poll that sleeps until input wakes after this long all the same: SDL does its own
 // housekeeping (keeping the screen saver off) only when events are pumped.
 constexpr int LongestSleepMs = 10000;
+// A poll asks the window system at most this often: one right after a look would find
+// the same nothing, and each look costs several system calls. Waits always look.
+constexpr auto LookInterval = std::chrono::milliseconds(1);
 // A warp's own motion event is awaited this long; motion before it is stale.
 constexpr uint64_t WarpSettleMs = 100;
 
@@ -48,7 +51,8 @@ public:
 private:
     int Fail(std::string& error);
     // Handles what has arrived, waiting up to timeoutMs (0: not at all) for the first
-    // event. Returns whether anything arrived.
+    // event. Returns whether anything arrived. Without a wait, only what was queued
+    // before is handled, unless the last look is LookInterval old.
     bool TakeEvents(int timeoutMs);
     // Shows what has been drawn, then sleeps until input arrives (or LongestSleepMs).
     void SleepUntilInput();
@@ -80,6 +84,7 @@ private:
     bool arrowShown_ = false;
     bool forcePresent_ = true;
     IdleRun idle_;
+    std::chrono::steady_clock::time_point lastLook_;
     bool dropText_ = false;
     struct {
         bool pending = false;
@@ -220,10 +225,17 @@ bool SdlBackend::TakeEvents(int timeoutMs) {
         ++counts_.waits;
         PublishCounts(statsFile_, counts_);
     }
-    bool first = timeoutMs > 0 ? SDL_WaitEventTimeout(&e, timeoutMs) != 0 : SDL_PollEvent(&e) != 0;
+    bool first;
+    if (timeoutMs > 0 || std::chrono::steady_clock::now() - lastLook_ >= LookInterval) {
+        first = timeoutMs > 0 ? SDL_WaitEventTimeout(&e, timeoutMs) != 0 : SDL_PollEvent(&e) != 0;
+        lastLook_ = std::chrono::steady_clock::now();
+    } else {
+        first = SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1;
+    }
     if (!first) return false;
+    // The look that found the first event has queued the others.
     do Handle(e);
-    while (SDL_PollEvent(&e));
+    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1);
     return true;
 }
 
