@@ -11,6 +11,9 @@ inline constexpr int ScreenHeight = 480;
 struct Framebuffer {
     uint8_t pixels[ScreenHeight][ScreenWidth];
     uint64_t generation;  // bumped on every change, so a presenter can tell it is stale
+    // Rows changedTop to changedBottom - 1 hold every pixel written since the presenter
+    // last emptied the range (top = bottom), so that it compares only those rows.
+    int changedTop, changedBottom;
 };
 
 Framebuffer& Screen();

@@ -27,14 +27,26 @@ GraphicsState g;
 // 8 x 8 tiles of the fill patterns, most significant bit leftmost, aligned to the screen.
 constexpr uint8_t CloseDotTile[8] = {0x88, 0x00, 0x22, 0x00, 0x88, 0x00, 0x22, 0x00};
 
+inline void RowsWritten(long top, long bottom) {
+    if (screen.changedTop == screen.changedBottom) {
+        screen.changedTop = static_cast<int>(top);
+        screen.changedBottom = static_cast<int>(bottom);
+        return;
+    }
+    screen.changedTop = std::min(screen.changedTop, static_cast<int>(top));
+    screen.changedBottom = std::max(screen.changedBottom, static_cast<int>(bottom));
+}
+
 inline void Store(long x, long y, int colour) {
     if (!OnScreen(x, y)) return;
     screen.pixels[y][x] = static_cast<uint8_t>(colour & 15);
+    RowsWritten(y, y + 1);
 }
 
 // Lines honour the write mode; everything else copies.
 inline void LinePixel(long x, long y) {
     if (!OnScreen(x, y)) return;
+    RowsWritten(y, y + 1);
     uint8_t& p = screen.pixels[y][x];
     p = g.writeMode == XorPut ? static_cast<uint8_t>((p ^ g.colour) & 15) : static_cast<uint8_t>(g.colour & 15);
 }
@@ -78,6 +90,7 @@ void ResetGraphicsState() { g = GraphicsState{}; }
 
 void ClearScreenMemory() {
     std::memset(screen.pixels, 0, sizeof screen.pixels);
+    RowsWritten(0, ScreenHeight);
     Touch();
 }
 
@@ -86,6 +99,7 @@ int GetMaxY() { return ScreenHeight - 1; }
 
 void ClearDevice() {
     std::memset(screen.pixels, 0, sizeof screen.pixels);
+    RowsWritten(0, ScreenHeight);
     g.cpX = g.cpY = 0;
     Touch();
 }
@@ -116,6 +130,7 @@ void Bar(long x1, long y1, long x2, long y2) {
     y1 = std::max(y1, 0L);
     x2 = std::min(x2, long{ScreenWidth - 1});
     y2 = std::min(y2, long{ScreenHeight - 1});
+    if (y1 <= y2 && x1 <= x2) RowsWritten(y1, y2 + 1);
     for (long y = y1; y <= y2; ++y)
         for (long x = x1; x <= x2; ++x)
             screen.pixels[y][x] = PatternBit(g.fillPattern, x, y) ? static_cast<uint8_t>(g.fillColour) : uint8_t{Black};
@@ -259,6 +274,7 @@ void PutImage(long x, long y, const ImageBuffer& buffer, int op) {
             long px = x + c, py = y + r;
             if (!OnScreen(px, py)) continue;
             uint8_t v = buffer[i];
+            RowsWritten(py, py + 1);
             screen.pixels[py][px] = op == XorPut ? static_cast<uint8_t>(screen.pixels[py][px] ^ v) : v;
         }
     Touch();

@@ -272,3 +272,44 @@ TEST(GraphicsPosition, LineToAndOutTextMoveIt) {
 
 }  // namespace
 }  // namespace zar
+
+namespace zar {
+namespace {
+
+// Every row an operation writes lies in the changed rows, which the window backend
+// alone compares when it presents.
+TEST(GraphicsChangedRows, HoldEveryRowThatAnOperationWrites) {
+    HeadlessSession session;
+    const std::vector<std::pair<const char*, std::function<void()>>> operations = {
+        {"pixel", [] { PutPixel(6, 100, White); }},
+        {"line", [] { SetColor(Yellow); Line(10, 20, 600, 300); }},
+        {"xor line off the screen", [] { SetWriteMode(XorPut); SetColor(White); Line(-50, 470, 700, 490); SetWriteMode(CopyPut); }},
+        {"bar", [] { SetFillStyle(SolidFill, Red); Bar(100, 200, 50, 150); }},
+        {"text", [] { SetTextStyle(TriplexFont, HorizDir, 5); SetColor(White); OutTextXY(30, 400, "Zar"); }},
+        {"ellipse", [] { SetColor(Green); Ellipse(300, 240, 0, 360, 40, 90); }},
+        {"image", [] {
+             ImageBuffer b(ImageSize(0, 0, 30, 40));
+             GetImage(0, 0, 30, 40, b);
+             PutImage(400, 300, b, XorPut);
+         }},
+        {"clear", [] { ClearDevice(); }},
+    };
+    for (const auto& [name, operation] : operations) {
+        SCOPED_TRACE(name);
+        PaintPattern();
+        static uint8_t before[ScreenHeight][ScreenWidth];
+        std::memcpy(before, Screen().pixels, sizeof before);
+        Screen().changedTop = Screen().changedBottom = 0;
+        operation();
+        int written = 0;
+        for (int y = 0; y < ScreenHeight; ++y) {
+            if (std::memcmp(before[y], Screen().pixels[y], ScreenWidth) == 0) continue;
+            ++written;
+            EXPECT_TRUE(Screen().changedTop <= y && y < Screen().changedBottom) << "row " << y;
+        }
+        EXPECT_GT(written, 0);
+    }
+}
+
+}  // namespace
+}  // namespace zar

@@ -213,7 +213,10 @@ void SdlBackend::Delay(int ms) {
         PresentIfDue();
         uint64_t now = NowMs();
         int wait = now < deadline ? static_cast<int>(deadline - now) : 0;
-        if (NeedsPresent()) wait = std::min(wait, MsUntilPresentDue());
+        // What falls due shortly before the end is shown at the end: one wakeup, not
+        // two, for a loop whose passes are shorter than a refresh (the about box's).
+        if (NeedsPresent() && wait - MsUntilPresentDue() >= presentIntervalMs_ / 2)
+            wait = MsUntilPresentDue();
         TakeEvents(wait);
     } while (NowMs() < deadline);
     PresentIfDue();
@@ -364,7 +367,9 @@ void SdlBackend::Present() {
     const MouseDriverState& mouse = MouseDriver();
     ArrowAt arrow{arrowShown_, mouse.x, mouse.y};
     bool whole = forcePresent_ || target != shownSurface_ || target->w != shownW_ || target->h != shownH_;
-    ScreenArea area = whole ? WholeScreen() : ChangedArea(Screen(), shownScreen_);
+    Framebuffer& screen = Screen();
+    ScreenArea area = whole ? WholeScreen() : ChangedArea(screen, shownScreen_, screen.changedTop, screen.changedBottom);
+    screen.changedTop = screen.changedBottom = 0;
     if (!whole && (arrow.shown != shownArrow_.shown || arrow.x != shownArrow_.x || arrow.y != shownArrow_.y))
         area = Union(area, Union(ArrowArea(shownArrow_), ArrowArea(arrow)));
     shownGeneration_ = Screen().generation;

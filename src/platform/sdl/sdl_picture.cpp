@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_picture.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -35,14 +36,19 @@ void ComposePicture(const Framebuffer& screen, ArrowAt arrow, uint32_t* picture,
     ComposeArea(screen, arrow, WholeScreen(), picture, pitch);
 }
 
-ScreenArea ChangedArea(const Framebuffer& screen, const ScreenCopy& before) {
+static_assert(ScreenWidth % 8 == 0);
+
+ScreenArea ChangedArea(const Framebuffer& screen, const ScreenCopy& before, int top, int bottom) {
     ScreenArea changed;
-    for (int y = 0; y < ScreenHeight; ++y) {
+    for (int y = std::max(top, 0); y < std::min(bottom, ScreenHeight); ++y) {
         const uint8_t* now = screen.pixels[y];
         const uint8_t* was = before[y];
         if (std::memcmp(now, was, ScreenWidth) == 0) continue;
+        // Eight pixels at a time up to the first and the last difference.
         int x0 = 0, x1 = ScreenWidth;
+        while (std::memcmp(now + x0, was + x0, 8) == 0) x0 += 8;
         while (now[x0] == was[x0]) ++x0;
+        while (std::memcmp(now + x1 - 8, was + x1 - 8, 8) == 0) x1 -= 8;
         while (now[x1 - 1] == was[x1 - 1]) --x1;
         changed = Union(changed, {x0, y, x1, y + 1});
     }

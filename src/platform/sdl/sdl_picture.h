@@ -21,8 +21,9 @@ using ScreenCopy = uint8_t[ScreenHeight][ScreenWidth];
 void ComposePicture(const Framebuffer& screen, ArrowAt arrow, uint32_t* picture, int pitch);
 void ComposeArea(const Framebuffer& screen, ArrowAt arrow, ScreenArea area, uint32_t* picture, int pitch);
 
-// The smallest area holding every pixel that differs between the screen and a copy.
-ScreenArea ChangedArea(const Framebuffer& screen, const ScreenCopy& before);
+// The smallest area holding every pixel that differs between the screen and a copy,
+// looking only at the rows from top to bottom - 1.
+ScreenArea ChangedArea(const Framebuffer& screen, const ScreenCopy& before, int top = 0, int bottom = ScreenHeight);
 
 // The arrow's pixels; empty while it is hidden.
 ScreenArea ArrowArea(ArrowAt arrow);
