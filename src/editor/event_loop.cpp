@@ -145,7 +145,7 @@ void Turn() {
 void EventLoop() {
     ShowMouse(true);
     for (;;) {
-        Delay(150);
+        DelayTurn(150);
         // A turn runs one command at most: what it changed in the design is one step.
         WatchForChange();
         Turn();

@@ -18,7 +18,7 @@ void PrintCommand() {
     Room& room = TheDesign.room;
     DrawPrintView();
     for (;;) {
-        Delay(150);
+        DelayTurn(150);
         int key = -1;
         if (KeyPressed()) key = ReadKey();
         if (PressCount(LeftButton) > 0 || key == KeyEnter) {

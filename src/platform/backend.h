@@ -37,6 +37,13 @@ public:
     // meanwhile is taken in and shown (the pointer's arrow too) without waiting for the
     // end. A Delay begins a new idle run.
     virtual void Delay(int ms) = 0;
+    // The pause before a turn of a loop that acts only on input waiting for it (keys,
+    // presses of the left and right buttons, the close request) and does nothing
+    // without: DelayTurn of platform/keyboard.h. Waits like Delay; a backend with a real
+    // clock may go on waiting, whole turns of ms at a time, while nothing has arrived
+    // since the last turn began and nothing waits, and return at the end of the turn in
+    // which input arrives, as if the loop had turned all along.
+    virtual void DelayTurn(int ms) { Delay(ms); }
     // Milliseconds since the program started (virtual under the headless backend).
     virtual uint64_t NowMs() = 0;
 

@@ -40,4 +40,11 @@ void Delay(int ms) {
     CurrentBackend().Delay(ms);
 }
 
+void DelayTurn(int ms) {
+    NoteCall("delay");
+    CurrentBackend().DelayTurn(ms);
+}
+
+bool KeyWaiting() { return !buffer.empty(); }
+
 }  // namespace zar

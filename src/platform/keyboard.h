@@ -13,6 +13,13 @@ void ClearKeyBuffer();
 bool KeyPressed();      // a key can be read without waiting
 uint8_t ReadKey();      // waits for a key
 void Delay(int ms);
+// A Delay before each turn of a loop whose turn acts only on what waits for it: keys,
+// presses of the left and right buttons, the close request. While none of these waits
+// and nothing arrives, the window backend sleeps across turns instead of waking for
+// each empty one; what arrives is acted on at the end of the turn it falls in.
+void DelayTurn(int ms);
+// For the backends: whether the buffer holds a key, without polling.
+bool KeyWaiting();
 
 // The control keys' codes.
 inline constexpr uint8_t KeyBackspace = 8;

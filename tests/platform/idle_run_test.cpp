@@ -57,5 +57,26 @@ TEST(IdleRun, DrawingOrShowingTheArrowAfterACompleteRunWithoutInputIsHeldBack) {
     }
 }
 
+// Ten turns of a loop paced by DelayTurn: each reads one key, if one waits, and draws a
+// pixel for it; `always` draws one in every turn as well.
+int HeldBackTurns(const char* script, bool always) {
+    HeadlessSession session(script);
+    for (int turn = 0; turn < 10; ++turn) {
+        DelayTurn(150);
+        if (KeyPressed()) PutPixel(ReadKey(), 1, White);
+        if (always) PutPixel(turn, 2, White);
+    }
+    return session.Platform().HeldBack();
+}
+
+TEST(IdleRun, ATurnWithNothingArrivedAndNothingWaitingMustDoNothing) {
+    // Two keys come in one turn: the second still waits for the turn after.
+    const char* keys = "pace 200\nkey a\npace 1\nkey b\nwait 3000";
+    EXPECT_EQ(HeldBackTurns(keys, false), 0);
+    EXPECT_EQ(HeldBackTurns("wait 3000", false), 0);
+    // Drawing without input in the turns the window backend would sleep through.
+    EXPECT_GT(HeldBackTurns(keys, true), 0);
+}
+
 }  // namespace
 }  // namespace zar

@@ -33,7 +33,18 @@ void HeadlessBackend::Poll() {
     doneGeneration_ = Screen().generation;
 }
 
+void HeadlessBackend::DelayTurn(int ms) {
+    if (idleTurn_ && (idleTurnActed_ || Screen().generation != idleTurnGeneration_)) ++heldBack_;
+    Delay(ms);
+    const MouseDriverState& mouse = MouseDriver();
+    idleTurn_ = !inputSinceTurn_ && !KeyWaiting() && mouse.pressCount[0] == 0 && mouse.pressCount[1] == 0;
+    idleTurnActed_ = false;
+    idleTurnGeneration_ = Screen().generation;
+    inputSinceTurn_ = false;
+}
+
 void HeadlessBackend::Delay(int ms) {
+    idleTurnActed_ = true;
     NoteWhatWasDone();
     if (IdleRunComplete(idle_)) ++heldBack_;
     RestartIdleRun(idle_);
@@ -43,6 +54,7 @@ void HeadlessBackend::Delay(int ms) {
 uint64_t HeadlessBackend::NowMs() { return Clock(); }
 
 void HeadlessBackend::CursorVisibilityChanged(bool) {
+    idleTurnActed_ = true;
     if (IdleRunComplete(idle_)) ++heldBack_;
 }
 
@@ -83,6 +95,7 @@ bool HeadlessBackend::AdvanceTo(uint64_t target) {
         Apply(action);
         input = input || (action.kind != ScriptAction::Snap && action.kind != ScriptAction::End);
     }
+    inputSinceTurn_ = inputSinceTurn_ || input;
     if (target >= endAt_) {
         now_ = std::max<uint64_t>(now_, endAt_);
         throw RunEnded{3};

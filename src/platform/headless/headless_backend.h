@@ -65,6 +65,10 @@ public:
     void CloseGraphics() override {}
     void Poll() override;
     void Delay(int ms) override;
+    // A Delay, which also checks what the window backend takes for granted: a turn
+    // that follows with nothing arrived since the last one began and nothing waiting
+    // does nothing (else it counts as held back, for the window would skip it).
+    void DelayTurn(int ms) override;
     uint64_t NowMs() override;
     void WarpPointer(int, int) override {}
     void CursorVisibilityChanged(bool visible) override;
@@ -79,10 +83,12 @@ public:
     std::size_t PendingActions() const { return pending_.size(); }
     uint64_t EndAt() const { return endAt_; }
     uint64_t Clock() const { return now_.load(std::memory_order_relaxed); }
-    // What the program did after a complete idle run with no input since: a delay, a
-    // drawing, the arrow shown or hidden. The window backend sleeps until input in
-    // such a run, so each would wait for the user's next input. Always 0 unless a loop
-    // polls a whole idle run between its delays, or takes that long to act on input.
+    // What the program did after a complete idle run with no input since (a delay, a
+    // drawing, the arrow shown or hidden), or in a turn after a DelayTurn with nothing
+    // arrived and nothing waiting. The window backend sleeps until input there, so each
+    // would wait for the user's next input. Always 0 unless a loop polls a whole idle
+    // run between its delays, takes that long to act on input, or does something in a
+    // turn without input.
     int HeldBack() const { return heldBack_; }
     // Writes outDir/name.png (creating outDir); false when it cannot be written.
     bool WriteSnap(const std::string& name) const;
@@ -100,6 +106,11 @@ private:
     uint64_t endAt_ = 0;
     IdleRun idle_;
     int heldBack_ = 0;
+    bool inputSinceTurn_ = true;  // since the last turn began
+    // The turn running now would be skipped by the window backend; what it has done.
+    bool idleTurn_ = false;
+    bool idleTurnActed_ = false;
+    uint64_t idleTurnGeneration_ = 0;
     uint64_t doneGeneration_ = 0;  // the screen's generation at the last poll
     // Read by the wall-clock guard of zar-script from its own thread.
     std::atomic<uint64_t> now_{0};

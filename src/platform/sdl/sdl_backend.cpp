@@ -42,6 +42,7 @@ public:
     void CloseGraphics() override;
     void Poll() override;
     void Delay(int ms) override;
+    void DelayTurn(int ms) override;
     uint64_t NowMs() override;
     void WarpPointer(int x, int y) override;
     void CursorVisibilityChanged(bool visible) override { arrowShown_ = visible; }
@@ -56,6 +57,8 @@ private:
     bool TakeEvents(int timeoutMs);
     // Shows what has been drawn, then sleeps until input arrives (or LongestSleepMs).
     void SleepUntilInput();
+    // Waits until NowMs() reaches deadline, taking in and showing what arrives.
+    void WaitUntil(uint64_t deadline);
     void Handle(const SDL_Event& e);
     void MovePointer(int wx, int wy);
     void ToggleFullScreen();
@@ -85,6 +88,8 @@ private:
     bool forcePresent_ = true;
     IdleRun idle_;
     std::chrono::steady_clock::time_point lastLook_;
+    uint64_t arrivals_ = 0;          // events handled
+    uint64_t arrivalsAtTurn_ = ~0ull;  // as the last turn began
     bool dropText_ = false;
     struct {
         bool pending = false;
@@ -208,7 +213,25 @@ void SdlBackend::Delay(int ms) {
         std::this_thread::sleep_for(std::chrono::milliseconds(std::max(ms, 0)));
         return;
     }
-    uint64_t deadline = NowMs() + static_cast<uint64_t>(std::max(ms, 0));
+    WaitUntil(NowMs() + static_cast<uint64_t>(std::max(ms, 0)));
+}
+
+void SdlBackend::DelayTurn(int ms) {
+    Delay(ms);
+    if (!window_ || ms <= 0) return;
+    const MouseDriverState& mouse = MouseDriver();
+    // The turn would find nothing: sleep until input instead, then end the turn it
+    // came in, so that the turns keep their times.
+    if (arrivals_ == arrivalsAtTurn_ && !KeyWaiting() && mouse.pressCount[0] == 0 && mouse.pressCount[1] == 0) {
+        const uint64_t from = NowMs();
+        while (arrivals_ == arrivalsAtTurn_) SleepUntilInput();
+        const uint64_t turns = (NowMs() - from) / static_cast<uint64_t>(ms) + 1;
+        WaitUntil(from + turns * static_cast<uint64_t>(ms));
+    }
+    arrivalsAtTurn_ = arrivals_;
+}
+
+void SdlBackend::WaitUntil(uint64_t deadline) {
     do {
         PresentIfDue();
         uint64_t now = NowMs();
@@ -243,6 +266,7 @@ bool SdlBackend::TakeEvents(int timeoutMs) {
 }
 
 void SdlBackend::Handle(const SDL_Event& e) {
+    ++arrivals_;
     switch (e.type) {
         case SDL_QUIT:
             RequestClose();
