@@ -10,6 +10,7 @@ bench_cleanup() {
     [ -n "${BENCH_WORK:-}" ] && rm -rf "$BENCH_WORK"
 }
 trap bench_cleanup EXIT
+trap 'exit 1' INT TERM HUP
 
 bench_need() {
     local tool
