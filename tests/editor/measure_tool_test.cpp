@@ -16,6 +16,8 @@
 #include "model/design.h"
 #include "platform/mouse_driver.h"
 #include "script/headless_session.h"
+#include "support/cases.h"
+#include "support/pixels.h"
 #include "ui/mouse.h"
 #include "ui/widgets.h"
 
@@ -24,23 +26,15 @@ namespace {
 
 using test::ProgramRun;
 using test::RunProgram;
+using test::SameScreen;
 
 constexpr int BY = 409;  // top of the read-out box on the 480-line screen
 constexpr int BoxLeft = 39, BoxRight = 91, BoxTop = BY - 1, BoxBottom = BY + 51;
 
+// Snapshots on the heap: a test here holds several at once.
 using Shot = std::unique_ptr<Framebuffer>;
 
-Shot Read(const std::filesystem::path& file) {
-    auto fb = std::make_unique<Framebuffer>();
-    EXPECT_TRUE(ReadSnapshot(file.string(), *fb)) << file;
-    return fb;
-}
-
-Shot Read(const ProgramRun& run, const std::string& name) { return Read(run.dir / (name + ".png")); }
-
-bool SameScreen(const Framebuffer& a, const Framebuffer& b) {
-    return std::equal(&a.pixels[0][0], &a.pixels[0][0] + ScreenWidth * ScreenHeight, &b.pixels[0][0]);
-}
+Shot Read(const ProgramRun& run, const std::string& name) { return std::make_unique<Framebuffer>(run.Shot(name)); }
 
 bool InBox(int x, int y) { return x >= BoxLeft && x <= BoxRight && y >= BoxTop && y <= BoxBottom; }
 
@@ -71,6 +65,8 @@ struct Distance {
     int startX, startY, moveX, moveY;  // the move may be clamped to the room
     const char* cm;
 };
+
+void PrintTo(const Distance& c, std::ostream* os) { *os << c.name; }
 
 class Measuring : public testing::TestWithParam<Distance> {};
 
@@ -117,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Distance{"ZeroWithoutMoving", 500, 400, 250, 250, 250, 250, "0"},
                     Distance{"PastTheFarCornerStopsAtIt", 500, 400, 107, 70, 639, 479, "639"},
                     Distance{"PastTheLeftWallStopsAtIt", 500, 400, 531, 200, 0, 200, "499"}),
-    [](const testing::TestParamInfo<Distance>& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST(MeasureReadOut, BoxMarksAndRulerChangeColourAsTheMeasurementProgresses) {
     auto run = RunProgram(RoomScript(500, 400) + StartTool + "snap waiting\nclick left 200 200\nmove 260 230\nsnap band\n" +

@@ -70,16 +70,9 @@ TEST(ListDesignFiles, KeepsTheFirstTwentyOnly) {
     for (int i = 0; i < 20; ++i) EXPECT_EQ(list[static_cast<std::size_t>(i)], expected[static_cast<std::size_t>(i)]);
 }
 
-// Every third diagonal of a hatched 16 x 16 square is LightGray from edge to edge, the
-// caption's pixels on them included.
-bool Hatched(const Pixels& p, long x, long y) {
-    for (int dy = 0; dy <= 16; ++dy)
-        for (int dx = 0; dx <= 16; ++dx)
-            if ((dx - dy) % 3 == 0 && At(p, x + dx, y + dy) != LightGray) return false;
-    return true;
-}
-bool UpHatched(const Pixels& p) { return Hatched(p, X + 157, Y + 62); }
-bool DownHatched(const Pixels& p) { return Hatched(p, X + 157, Y + 132); }
+// The hatch covers the 16 x 16 square inside a scroll button, its caption included.
+bool UpHatched(const Pixels& p) { return Hatched(p, X + 157, Y + 62, 16, 16); }
+bool DownHatched(const Pixels& p) { return Hatched(p, X + 157, Y + 132, 16, 16); }
 
 // The row of the selection bar, or 0.
 int BarRow(const Pixels& p) {
