@@ -2,6 +2,7 @@
 
 #include "editor/run_helpers.h"
 #include "gfx/colours.h"
+#include "gfx/cp852.h"
 #include "model/design.h"
 #include "render/icons.h"
 #include "support/cases.h"
@@ -92,6 +93,9 @@ TEST(Quit, BoxSitsWhereItsWidthRulePutsIt) {
     EXPECT_EQ(box.pixels[289][413], DarkGray);
     EXPECT_EQ(box.pixels[192][228], Green);  // a question's title bar
     EXPECT_TRUE(ShowsIcon(box, 609, 449, IconMenuActive));
+    // The whole box, its title with the spelling the program has always had.
+    EXPECT_TRUE(test::ShowsBox(box, "Potvzení"_cp, "Opravdu chcete skončit ?"_cp, true));
+    EXPECT_FALSE(test::ShowsBox(box, "Potvrzení"_cp, "Opravdu chcete skončit ?"_cp, true));
 }
 
 TEST(EventLoop, OrdinaryKeysEscAndRoomCommandsWithoutARoomDoNothing) {
