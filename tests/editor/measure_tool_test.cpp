@@ -53,10 +53,7 @@ bool ReadOutShows(const Framebuffer& shot, const std::string& cm, uint8_t colour
     SetTextStyle(SmallFont, HorizDir, 4);
     SetColor(colour);
     OutTextXY(45, BY + 30, cm + " cm");
-    for (int y = BY + 30; y <= BY + 50; ++y)
-        for (int x = 40; x <= 90; ++x)
-            if (shot.pixels[y][x] != Screen().pixels[y][x]) return false;
-    return true;
+    return test::Differences(shot, Screen(), 40, BY + 30, 90, BY + 50) == 0;
 }
 
 struct Distance {
@@ -173,6 +170,27 @@ TEST(MeasureReadOut, RubberBandFollowsEveryMoveAndShowsTheLastDistance) {
             ASSERT_EQ(band->pixels[y][x], before->pixels[y][x] ^ (onBand ? LightCyan : 0)) << x << "," << y;
         }
     EXPECT_TRUE(SameScreen(*before, *after));
+}
+
+// The distance is cleared as a 51 x 21 area from (40, BY + 30) inside the box's bevel.
+// In a 9999 x 6666 cm room the longest read-out reaches x 85, so a narrower clear would
+// leave some of its ink under the next, shorter one; a wider one would eat the bevel.
+TEST(MeasureReadOut, AFiveDigitReadOutIsClearedWholeByTheNextMove) {
+    auto run = RunProgram(RoomScript(9999, 6666) + StartTool + "click left 107 98\nmove 532 381\nsnap long\n" +
+                          "move 300 250\nsnap shorter\n");
+    Shot longer = Read(run, "long"), shorter = Read(run, "shorter");
+    long right = 0;
+    {
+        HeadlessSession session;
+        SetTextStyle(SmallFont, HorizDir, 4);
+        for (test::Point p : test::Ink([] { OutTextXY(45, BY + 30, "11985 cm"); })) right = std::max(right, p.x);
+    }
+    ASSERT_EQ(right, 85);
+    EXPECT_TRUE(ReadOutShows(*longer, "11985", LightCyan));  // 425 x 283 px: 11984.75 cm
+    EXPECT_TRUE(ReadOutShows(*shorter, "5766", LightCyan));  // 193 x 152 px: 5766.29 cm
+    for (int y = BY + 30; y <= BY + 50; ++y) EXPECT_EQ(shorter->pixels[y][39], White) << y;
+    for (int y = BY + 30; y <= BY + 51; ++y) EXPECT_EQ(shorter->pixels[y][91], DarkGray) << y;
+    for (int x = 40; x <= 91; ++x) EXPECT_EQ(shorter->pixels[BY + 51][x], DarkGray) << x;
 }
 
 TEST(MeasureStart, ClicksOutsideTheRoomAreIgnored) {
