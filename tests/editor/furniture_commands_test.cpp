@@ -237,6 +237,41 @@ TEST(Delete, NoMovesThePointerToTheLastPiece) {
     EXPECT_EQ(MouseDriver().y, 260 + 21);
 }
 
+// A declined delete draws the piece LightGreen whatever its lock, so a locked piece
+// shows unlocked until the next full redraw; it stays locked.
+TEST(Delete, NoDrawsALockedPieceLightGreen) {
+    auto run = RunOnPlan(ThreePieces, MenuRow(4, 390, 180) + "key esc\nwait 600\nsnap after\n", true);
+    ItemList& list = TheDesign.furniture;
+    ASSERT_EQ(list.count, 3);
+    EXPECT_EQ(list[2].StateCode, 22);
+    Framebuffer after = run.Shot("after");
+    EXPECT_EQ(PieceMisses(after, 2, LightGreen), 0);
+    EXPECT_EQ(PieceMisses(after, 1, LightGreen), 0);
+    EXPECT_EQ(PieceMisses(after, 3, LightGreen), 0);
+}
+
+// A new piece that cannot be put down at the centre (it lies over B) is dragged as a red
+// outline; Esc and "Ano" delete it, and the pointer goes to the last piece left, C.
+TEST(NewPiece, DeletedByEscWhileRedMovesThePointerToTheLastPieceLeft) {
+    auto run = RunOnPlan(
+        [] {
+            MakeRoom(500, 400);
+            AddPiece(150, 100, 100, 50, 2, "A");
+            AddPiece(290, 210, 100, 50, 2, "B");  // under the centre's (277, 218, 85 x 43)
+            AddPiece(150, 300, 100, 50, 2, "C");
+        },
+        "click right 120 100\nwait 400\nclick left 150 115\nwait 400\ntype 100\nkey tab\ntype 50\nkey enter\n"
+        "wait 1500\nsnap red\nkey esc\nwait 600\nsnap question\nkey enter\nwait 600\n",
+        false);
+    EXPECT_EQ(OutlineMisses(run.Shot("red"), run.Shot("before"), {277, 218, 85, 43}, LightRed), 0);
+    EXPECT_TRUE(ShowsBox(run.Shot("question"), "Potvrzení"_cp, "Opravdu smazat tento objekt ?"_cp, true));
+    ItemList& list = TheDesign.furniture;
+    ASSERT_EQ(list.count, 3);
+    EXPECT_EQ(list[3].Name.Str(), "C");
+    EXPECT_EQ(MouseDriver().x, 150 + 42);
+    EXPECT_EQ(MouseDriver().y, 300 + 21);
+}
+
 // The size checks of a new piece. The minimum is PxToCm(9) cm exclusive; the message
 // names the first accepted size.
 struct SizeCase {
