@@ -63,6 +63,25 @@ TEST(Drag, OutlineFollowsTheMouseInGreenAndThePieceIsPutDownWhereReleased) {
     EXPECT_EQ(PointerY(), 180 + 21);
 }
 
+// Keys other than Esc are read and dropped while a piece is dragged: no question, and
+// none of them reaches the event loop after the drop, where F1 would open the help page
+// and Alt+N the new room dialog.
+TEST(Drag, OtherKeysAreDroppedWhileDragging) {
+    const std::string grab = "move 240 180\ndown left\nmove 270 190\n";
+    // The loop reads a key a turn, 150 ms apart: the wait gives it time for all of them.
+    const std::string drop = "move 290 200\nsnap going\nup left\nwait 1500\nsnap dropped\n";
+    const ProgramRun plain = RunOnPlan(OnePiece, grab + drop);
+    const Pixels going = ReadShot(plain.dir / "going.png"), dropped = ReadShot(plain.dir / "dropped.png");
+    const ProgramRun typed =
+        RunOnPlan(OnePiece, grab + "key f1\nkey alt+n\ntype a\nkey enter\nkey space\n" + drop);
+    EXPECT_TRUE(SameScreen(ReadShot(typed.dir / "going.png"), going));
+    EXPECT_TRUE(SameScreen(ReadShot(typed.dir / "dropped.png"), dropped));
+    ASSERT_EQ(TheDesign.furniture.count, 1);
+    EXPECT_EQ(TheDesign.furniture[1].Left, 250);
+    EXPECT_EQ(TheDesign.furniture[1].Top, 180);
+    EXPECT_EQ(typed.exitCode, 3);
+}
+
 // Released over a forbidden place the outline stays red and keeps following the mouse
 // with no button held; the piece goes down the moment it reaches a valid place.
 struct Forbidden {
