@@ -33,6 +33,19 @@ ProgramRun RunOnScribbledIcon(const std::string& script) {
     });
 }
 
+// ';' is the scan code of F1. After a 0 it opens the help page; a 0 read at the very
+// end of one run must not make the next run's first key an extended one.
+TEST(ExtendedKey, APrefixReadAtTheEndOfARunIsForgottenByTheNext) {
+    const std::string semicolon = "snap before\nkey ;\nwait 600\nsnap after\n";
+    auto prefixed = RunProgram("key code 0\n" + semicolon);
+    EXPECT_FALSE(SameScreen(prefixed.Shot("before"), prefixed.Shot("after"))) << "F1 opened help";
+
+    EXPECT_EQ(RunProgram("key code 0\nwait 600\n").exitCode, 3);
+    auto next = RunProgram(semicolon);
+    EXPECT_TRUE(SameScreen(next.Shot("before"), next.Shot("after")));
+    EXPECT_EQ(next.exitCode, 3);
+}
+
 struct KeyIcon {
     const char* name;
     const char* keys;
