@@ -140,7 +140,7 @@ TEST(SaveAsCommand, DanglingLinkUnderTheNameIsAskedAboutFirst) {
     std::filesystem::create_symlink("gone/ro.rzv", "ro.rzv");
     auto run = RunLoop(NewRoom300x200 + SaveAs("ro") + "snap box\nkey enter\nwait 800\n", true);
     EXPECT_EQ(TheDesign.room.DesignFileName, "ro");
-    EXPECT_TRUE(test::ShowsBox(Shot(run, "box"), "Potvrzení"_cp, "Soubor s tímto jménem již existuje. Má se přepsat ?"_cp,
+    EXPECT_TRUE(test::ShowsBox(run.Shot("box"), "Potvrzení"_cp, "Soubor s tímto jménem již existuje. Má se přepsat ?"_cp,
                                true));
     EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status("ro.rzv")));
     EXPECT_EQ(test::WordAt(test::ReadBytes("ro.rzv"), 0), 300);
@@ -245,7 +245,7 @@ TEST(OpenCommand, Utf8FileNameIsUsedAsItIsAndShownInTheProgramsLetters) {
     for (const auto& e : std::filesystem::directory_iterator(".")) entries.push_back(e.path().filename().string());
     std::sort(entries.begin(), entries.end());
     EXPECT_EQ(entries, (std::vector<std::string>{real + ".pcx", real + ".rzv"}));
-    EXPECT_TRUE(test::ShowsBox(Shot(run, "box"), "Informace"_cp, "Návrh byl uložen jako kuchyň.PCX"_cp));
+    EXPECT_TRUE(test::ShowsBox(run.Shot("box"), "Informace"_cp, "Návrh byl uložen jako kuchyň.PCX"_cp));
 }
 
 // Items no editor would make: off the screen, of the largest sizes, on no wall, with

@@ -14,6 +14,7 @@
 #include "files/file_fixture.h"
 #include "model/design.h"
 #include "model/scaling.h"
+#include "support/cases.h"
 
 namespace zar {
 namespace {
@@ -148,7 +149,7 @@ TEST_P(UndoOf, ShowsAndSavesTheDesignAsReachedByHand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, UndoOf, testing::ValuesIn(Changes),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 struct NoChange {
     const char* name;
@@ -198,7 +199,7 @@ TEST_P(NoStepFor, ACommandThatChangedNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, NoStepFor, testing::ValuesIn(NoChanges),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 // Three changes undone one by one back to the opened design, where the history starts,
 // and made again in order.
