@@ -66,10 +66,7 @@ inline int PieceMisses(const Framebuffer& shot, int k, uint8_t colour) {
     SetColor(colour);
     DrawFurniture(k);
     const Box r = PieceBox(k);
-    int misses = 0;
-    for (long y = r.y; y <= r.y + r.h; ++y)
-        for (long x = r.x; x <= r.x + r.w; ++x) misses += shot.pixels[y][x] != Screen().pixels[y][x];
-    return misses;
+    return Differences(shot, Screen(), r.x, r.y, r.x + r.w, r.y + r.h);
 }
 
 inline std::string Cp(std::string_view utf8) { return Utf8ToCp852(utf8); }
