@@ -73,7 +73,7 @@ bool WriteList(std::FILE* f, const ItemList& list) {
 
 }  // namespace
 
-std::string DesignFileName(std::string_view baseName) { return std::string(baseName) + ".rzv"; }
+std::string DesignFileName(std::string_view baseName) { return NameInDirectory(baseName, DesignExtension); }
 
 FileError WriteDesignFile(std::string_view baseName) {
     const std::string name = DesignFileName(baseName);

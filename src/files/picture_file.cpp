@@ -66,7 +66,7 @@ bool WriteAndClose(std::FILE* f, const uint8_t* bytes, std::size_t size) {
 
 }  // namespace
 
-std::string PictureFileName(std::string_view baseName) { return std::string(baseName) + ".pcx"; }
+std::string PictureFileName(std::string_view baseName) { return NameInDirectory(baseName, PictureExtension); }
 
 FileError WritePictureFile(std::string_view fileName) {
     const std::string name(fileName);
