@@ -6,7 +6,7 @@ setup_zar() {
     if [ "$what" = tests ]; then
         # The real window, and the installed desktop entry, file type and package.
         packages+=(libgtest-dev xvfb xdotool x11-apps x11-utils imagemagick
-                   desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl dpkg-dev)
+                   desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl dpkg-dev man-db)
     fi
     local missing=()
     for p in "${packages[@]}"; do

@@ -92,6 +92,11 @@ if cpack -G DEB --config "$BUILD/CPackConfig.cmake" -B "$work/package" >cpack.lo
 $packaged"
         [ "$(dpkg-deb -f "$deb" Package)" = zar ] || fail "package name $(dpkg-deb -f "$deb" Package)"
         dpkg-deb -f "$deb" Depends | grep -q libsdl2 || fail "package depends on: $(dpkg-deb -f "$deb" Depends)"
+        # The summary once, as the first line; the long description below it.
+        description=$(dpkg-deb -f "$deb" Description)
+        [ "$(head -n 1 <<<"$description")" = "room furniture planner" ] && \
+            [ "$(grep -c "room furniture planner" <<<"$description")" = 1 ] && \
+            [ "$(sed -n 2p <<<"$description" | cut -c1-10)" = " ZAR plans" ] || fail "package description: $description"
     fi
 else
     fail "cpack -G DEB: $(tail -20 cpack.log)"

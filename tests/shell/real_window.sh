@@ -1,10 +1,10 @@
 #!/bin/bash
 # The real window under Xvfb: no display is a start-up failure; the screen scaled by a whole factor, the arrow drawn over
-# it, keys and clicks taken, and the quit key ending the program through its question.
+# it, the window never to be made smaller than the screen, keys and clicks taken, and the quit key ending the program through its question.
 # Usage: real_window.sh ZAR ZAR_SCRIPT
 set -u
 ZAR=$(realpath "$1")
-for tool in Xvfb xdotool xwd convert; do
+for tool in Xvfb xdotool xwd xprop convert; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
 done
 
@@ -45,6 +45,10 @@ win=$(timeout 10 xdotool search --sync --name '^ZAR$' | head -n 1)
 
 eval "$(xdotool getwindowgeometry --shell "$win")"
 [ "$WIDTH" -ge 1280 ] && [ "$HEIGHT" -ge 960 ] || fail "window is ${WIDTH}x$HEIGHT, wanted at least 1280x960"
+# Below the screen's size whole rows and columns would be dropped: the window manager is
+# told the screen is the least size.
+hints=$(xprop -id "$win" WM_NORMAL_HINTS)
+grep -q "program specified minimum size: 640 by 480$" <<<"$hints" || fail "the window's size hints: $hints"
 
 # A plain letter and a click on the empty floor: both leave the screen as it is.
 xdotool mousemove --window "$win" 100 100
