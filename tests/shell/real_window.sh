@@ -1,6 +1,7 @@
 #!/bin/bash
 # The real window under Xvfb: no display is a start-up failure; the screen scaled by a whole factor, the arrow drawn over
-# it, the window never to be made smaller than the screen, keys and clicks taken, and the quit key ending the program through its question.
+# it, the window never to be made smaller than the screen, keys and clicks taken, no window for --help, --version or a
+# wrong command line, and the quit key ending the program through its question.
 # Usage: real_window.sh ZAR ZAR_SCRIPT
 set -u
 ZAR=$(realpath "$1")
@@ -37,6 +38,26 @@ xvfb_pid=$!
 export DISPLAY=$display
 for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
 [ -e "/tmp/.X11-unix/X${display#:}" ] || fail "Xvfb did not start: $(cat xvfb.log)"
+
+# With a display there: --help, --version and a wrong command line end at once with
+# their exit code, and never open a window.
+check_line() {
+    local want=$1
+    shift
+    timeout 10 "$ZAR" "$@" >line.out 2>line.err
+    local code=$?
+    [ "$code" = "$want" ] || fail "zar $* ended with exit code $code, wanted $want"
+}
+check_line 0 --help
+grep -q "^Použití: zar \[-n\] \[NÁVRH.rzv\]$" line.out || fail "zar --help printed: $(cat line.out)"
+check_line 0 --version
+[ "$(cat line.out)" = "Zar v1.40 (b116)" ] || fail "zar --version printed: $(cat line.out)"
+for wrong in "-x" "a.rzv b.rzv"; do
+    # shellcheck disable=SC2086
+    check_line 2 $wrong
+    [ ! -s line.out ] && [ "$(wc -l <line.err)" = 1 ] || fail "zar $wrong printed: $(cat line.out line.err)"
+done
+xdotool search --name '^ZAR$' >/dev/null 2>&1 && fail "a window opened for the command line alone"
 
 "$ZAR" -n >out.txt 2>err.txt &
 zar_pid=$!
