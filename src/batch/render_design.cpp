@@ -82,9 +82,9 @@ int Render(const Request& request, const std::filesystem::path& picture) {
     }
     ShowOpenedDesign(contents, baseName);
     if (request.printView || request.pcx) DrawPrintView();
-    const bool written = ReplaceFile(picture, [&](const std::string& file) {
-        return request.pcx ? WritePictureFile(file) == FileError::None : WriteSnapshot(file);
-    });
+    // The picture writer puts its file in place whole on its own; a PNG needs the same.
+    const bool written = request.pcx ? WritePictureFile(picture.string()) == FileError::None
+                                     : ReplaceFile(picture, [](const std::string& file) { return WriteSnapshot(file); });
     if (!written) {
         Say(request.picture + ": " + Cp852ToUtf8("Soubor nelze uložit."_cp));
         return Failed;
