@@ -173,8 +173,9 @@ TEST(MeasureReadOut, RubberBandFollowsEveryMoveAndShowsTheLastDistance) {
 }
 
 // The distance is cleared as a 51 x 21 area from (40, BY + 30) inside the box's bevel.
-// In a 9999 x 6666 cm room the longest read-out reaches x 85, so a narrower clear would
-// leave some of its ink under the next, shorter one; a wider one would eat the bevel.
+// Room sizes have four digits at most, so five-digit read-outs are the longest; this one
+// reaches x 85, and a clear ending short of it would leave some of its ink under the
+// next, shorter read-out. A clear any wider or taller would eat the bevel.
 TEST(MeasureReadOut, AFiveDigitReadOutIsClearedWholeByTheNextMove) {
     auto run = RunProgram(RoomScript(9999, 6666) + StartTool + "click left 107 98\nmove 532 381\nsnap long\n" +
                           "move 300 250\nsnap shorter\n");
