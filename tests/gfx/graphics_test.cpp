@@ -1,8 +1,10 @@
 // Exact pixels of the drawing primitives on the screen memory.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <set>
+#include <vector>
 
 #include "gfx/graphics.h"
 #include "script/headless_session.h"
