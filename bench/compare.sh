@@ -132,12 +132,14 @@ done <"$BENCH_WORK/medians"
 if [ "${SH3D:-1}" != 0 ]; then
     last=zar$((${#zars[@]} - 1))
     echo "Sweet Home 3D over $last:"
-    awk -v z="$last" '{ v[$1] = $0 } END {
+    awk -v z="$last" '
+        function ratio(b, a) { return a > 0 ? sprintf("x%.1f", b / a) : (b > 0 ? "(zar: 0)" : "-") }
+        { v[$1] = $0 } END {
         split(v[z], a, " ")
         for (n in v) if (n ~ /^sh3d/) {
             split(v[n], b, " ")
-            printf "  %-16s start x%.0f, memory x%.0f, idle CPU x%.1f, motion CPU x%.1f\n", n,
-                b[2] / a[2], b[3] / a[3], (a[4] > 0 ? b[4] / a[4] : 0), (a[6] > 0 ? b[6] / a[6] : 0)
+            printf "  %-16s start %s, memory %s, idle CPU %s, idle wakeups %s, motion CPU %s\n", n,
+                ratio(b[2], a[2]), ratio(b[3], a[3]), ratio(b[4], a[4]), ratio(b[5], a[5]), ratio(b[6], a[6])
         }
     }' "$BENCH_WORK/medians"
 fi

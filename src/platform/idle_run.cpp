@@ -1,5 +1,8 @@
 #include "platform/idle_run.h"
 
+#include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
+
 namespace zar {
 
 void RestartIdleRun(IdleRun& run) { run.emptyPolls = 0; }
@@ -10,5 +13,10 @@ bool NoteEmptyPoll(IdleRun& run) {
 }
 
 bool IdleRunComplete(const IdleRun& run) { return run.emptyPolls >= IdleRunLength; }
+
+bool TurnInputWaiting() {
+    const MouseDriverState& mouse = MouseDriver();
+    return KeyWaiting() || mouse.pressCount[0] > 0 || mouse.pressCount[1] > 0;
+}
 
 }  // namespace zar

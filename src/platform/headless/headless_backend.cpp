@@ -36,8 +36,7 @@ void HeadlessBackend::Poll() {
 void HeadlessBackend::DelayTurn(int ms) {
     if (idleTurn_ && (idleTurnActed_ || Screen().generation != idleTurnGeneration_)) ++heldBack_;
     Delay(ms);
-    const MouseDriverState& mouse = MouseDriver();
-    idleTurn_ = !inputSinceTurn_ && !KeyWaiting() && mouse.pressCount[0] == 0 && mouse.pressCount[1] == 0;
+    idleTurn_ = !inputSinceTurn_ && !TurnInputWaiting();
     idleTurnActed_ = false;
     idleTurnGeneration_ = Screen().generation;
     inputSinceTurn_ = false;

@@ -221,10 +221,9 @@ void SdlBackend::Delay(int ms) {
 void SdlBackend::DelayTurn(int ms) {
     Delay(ms);
     if (!window_ || ms <= 0) return;
-    const MouseDriverState& mouse = MouseDriver();
     // The turn would find nothing: sleep until input instead, then end the turn it
     // came in, so that the turns keep their times.
-    if (arrivals_ == arrivalsAtTurn_ && !KeyWaiting() && mouse.pressCount[0] == 0 && mouse.pressCount[1] == 0) {
+    if (arrivals_ == arrivalsAtTurn_ && !TurnInputWaiting()) {
         const uint64_t from = NowMs();
         while (arrivals_ == arrivalsAtTurn_) SleepUntilInput();
         const uint64_t turns = (NowMs() - from) / static_cast<uint64_t>(ms) + 1;
