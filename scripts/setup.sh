@@ -1,13 +1,13 @@
-# Sourced by run.sh and test.sh: installs what is missing on Debian, then builds.
+# Sourced by run.sh, test.sh and web.sh: installs what is missing on Debian, then builds.
 # Usage: setup_zar program|tests
-setup_zar() {
-    local what=$1
-    local packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev)
-    if [ "$what" = tests ]; then
-        packages+=(libgtest-dev xvfb xdotool x11-apps imagemagick)
-    fi
+
+# Installs those of the named Debian packages that are not installed yet; options for
+# apt-get come first.
+install_missing() {
+    local options=()
+    while [ $# -gt 0 ] && [ "${1#-}" != "$1" ]; do options+=("$1"); shift; done
     local missing=()
-    for p in "${packages[@]}"; do
+    for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     if [ ${#missing[@]} -gt 0 ]; then
@@ -15,8 +15,17 @@ setup_zar() {
         local sudo=()
         [ "$(id -u)" -ne 0 ] && sudo=(sudo)
         "${sudo[@]}" apt-get update -qq
-        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
+        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${options[@]}" "${missing[@]}"
     fi
+}
+
+setup_zar() {
+    local what=$1
+    local packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev)
+    if [ "$what" = tests ]; then
+        packages+=(libgtest-dev xvfb xdotool x11-apps imagemagick)
+    fi
+    install_missing "${packages[@]}"
     local jobs
     jobs=$(nproc 2>/dev/null || echo 2)
     cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
