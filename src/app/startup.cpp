@@ -7,6 +7,7 @@
 #include "app/about_screen.h"
 #include "editor/event_loop.h"
 #include "editor/session.h"
+#include "files/write_calls.h"
 #include "gfx/graphics.h"
 #include "model/design.h"
 #include "model/scaling.h"
@@ -60,6 +61,7 @@ void ResetProgram() {
     ResetPlatform();
     ResetModel();
     ResetUi();
+    ResetFiles();
     ResetEditor();
 }
 

@@ -1,10 +1,12 @@
 #include "editor/event_loop.h"
 
 #include "editor/commands.h"
+#include "editor/history.h"
 #include "gfx/graphics.h"
 #include "model/design.h"
 #include "model/placement.h"
 #include "model/scaling.h"
+#include "platform/close_request.h"
 #include "platform/keyboard.h"
 #include "render/icons.h"
 #include "render/plan.h"
@@ -66,6 +68,9 @@ bool Keyboard() {
         ExtendedKeyPending = true;
         return true;
     }
+    // With nothing to undo or redo these are ordinary characters, ignored as all others.
+    if (code == KeyCtrlZ) return Undo();
+    if (code == KeyCtrlY) return Redo();
     return false;
 }
 
@@ -123,15 +128,28 @@ void RightButtonTurn() {
     ShowMouse(true);
 }
 
+void Turn() {
+    // A close request made in a drag, a box, a dialog or a menu has waited for the
+    // loop; here it asks as the quit key does.
+    if (TakeCloseRequest()) {
+        ExtendedKey(ScanAltK);
+        return;
+    }
+    if (Keyboard()) return;
+    if (LeftButtonTurn()) return;
+    RightButtonTurn();
+}
+
 }  // namespace
 
 void EventLoop() {
     ShowMouse(true);
     for (;;) {
         Delay(150);
-        if (Keyboard()) continue;
-        if (LeftButtonTurn()) continue;
-        RightButtonTurn();
+        // A turn runs one command at most: what it changed in the design is one step.
+        WatchForChange();
+        Turn();
+        KeepChange();
     }
 }
 

@@ -7,22 +7,41 @@
 
 namespace zar {
 
-// A directory opens for reading on this system too, but it is no file to load or to
-// ask about overwriting.
-bool FileExists(std::string_view fileName) {
-    if (fileName.empty()) return false;
+namespace {
+
+using std::filesystem::file_type;
+
+// Whatever the entry is, without following a symbolic link; not_found on any error.
+file_type EntryType(std::string_view fileName) {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(std::filesystem::path(fileName), error)) return false;
-    std::FILE* f = std::fopen(std::string(fileName).c_str(), "rb");
-    if (!f) return false;
-    std::fclose(f);
-    return true;
+    const auto type = std::filesystem::symlink_status(std::filesystem::path(fileName), error).type();
+    return error ? file_type::not_found : type;
+}
+
+// A file, or what a save may put in place of a link: a link that leads nowhere or to a
+// file.
+bool FileOrLinkToOne(std::string_view fileName) {
+    const file_type entry = EntryType(fileName);
+    if (entry == file_type::regular) return true;
+    if (entry != file_type::symlink) return false;
+    std::error_code error;
+    const auto target = std::filesystem::status(std::filesystem::path(fileName), error).type();
+    return target == file_type::regular || target == file_type::not_found || target == file_type::none;
+}
+
+}  // namespace
+
+// Whether the program could read the entry does not matter: what the question protects
+// is the entry.
+bool FileExists(std::string_view fileName) { return !fileName.empty() && FileOrLinkToOne(fileName); }
+
+bool Unreplaceable(std::string_view fileName) {
+    return !fileName.empty() && EntryType(fileName) != file_type::not_found && !FileOrLinkToOne(fileName);
 }
 
 bool SpecialFile(std::string_view fileName) {
     std::error_code error;
     const auto type = std::filesystem::status(std::filesystem::path(fileName), error).type();
-    using std::filesystem::file_type;
     return type == file_type::fifo || type == file_type::socket || type == file_type::block ||
            type == file_type::character;
 }

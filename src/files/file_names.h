@@ -7,8 +7,13 @@
 
 namespace zar {
 
-// True when the file can be opened for reading and the name is not empty.
+// True when a directory entry has the name and a save may replace it: a file of any
+// mode, or a symbolic link, even one that leads nowhere. Saving asks before it replaces
+// such an entry.
 bool FileExists(std::string_view fileName);
+// True when the name stands for an entry no save replaces: a directory, a pipe, a
+// socket, a device, or a symbolic link leading to one of them.
+bool Unreplaceable(std::string_view fileName);
 // A pipe, socket or device stands under the name: opening it could wait forever for
 // another program, so it is never opened as a design or picture file.
 bool SpecialFile(std::string_view fileName);

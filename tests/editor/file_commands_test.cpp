@@ -2,6 +2,7 @@
 // files they write, and that a refused or declined open costs nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -139,6 +140,20 @@ INSTANTIATE_TEST_SUITE_P(Answers, SaveAsOverwrite,
                                          Overwrite{"Ne", "key esc", false}, Overwrite{"ClickNe", "click left 458 264", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A link under the name counts as a file even when it leads nowhere: the question
+// comes first, and "Ano" puts the design in the link's place, not where it led.
+TEST(SaveAsCommand, DanglingLinkUnderTheNameIsAskedAboutFirst) {
+    TestDirectory dir;
+    std::filesystem::create_symlink("gone/ro.rzv", "ro.rzv");
+    auto run = RunLoop(NewRoom300x200 + SaveAs("ro") + "snap box\nkey enter\nwait 800\n", true);
+    EXPECT_EQ(TheDesign.room.DesignFileName, "ro");
+    EXPECT_TRUE(test::ShowsBox(Shot(run, "box"), "Potvrzení"_cp, "Soubor s tímto jménem již existuje. Má se přepsat ?"_cp,
+                               true));
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status("ro.rzv")));
+    EXPECT_EQ(test::WordAt(test::ReadBytes("ro.rzv"), 0), 300);
+    EXPECT_FALSE(std::filesystem::exists("gone"));
+}
+
 TEST(SaveAsCommand, ThenSaveWritesToTheNewNameWithoutAQuestion) {
     TestDirectory dir;
     test::WriteBytes("plan.rzv", test::FixtureDesignFile());
@@ -219,6 +234,23 @@ TEST(OpenCommand, WithNoDesignFileOnlyTellsSo) {
     EXPECT_TRUE(TheDesign.room.RoomExists);
     EXPECT_EQ(Shot(run, "before"), Shot(run, "after"));
     EXPECT_TRUE(test::ShowsBox(Shot(run, "box"), "Chyba"_cp, "Na disku není uložen žádný soubor s návrhem."_cp));
+}
+
+// A file whose name is UTF-8 is listed in the program's letters, and opened, saved and
+// exported under its own name; the export's notice shows the name as the list does.
+TEST(OpenCommand, Utf8FileNameIsUsedAsItIsAndShownInTheProgramsLetters) {
+    TestDirectory dir;
+    const std::string real = "kuchyň";
+    test::WriteBytes(real + ".rzv", test::HeaderBytes(300, 200, 0, 0, 0));
+    auto run = RunLoop(OpenFirst + "key alt+u\nwait 800\nkey alt+t\nwait 600\nkey enter\nwait 600\nsnap box\n"
+                       "key enter\nwait 600\n", true);
+    EXPECT_EQ(TheDesign.room.DesignFileName, real);
+    EXPECT_EQ(TheDesign.room.WidthCm, 300);
+    std::vector<std::string> entries;
+    for (const auto& e : std::filesystem::directory_iterator(".")) entries.push_back(e.path().filename().string());
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries, (std::vector<std::string>{real + ".pcx", real + ".rzv"}));
+    EXPECT_TRUE(test::ShowsBox(Shot(run, "box"), "Informace"_cp, "Návrh byl uložen jako kuchyň.PCX"_cp));
 }
 
 // Items no editor would make: off the screen, of the largest sizes, on no wall, with

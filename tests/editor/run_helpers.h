@@ -56,13 +56,15 @@ inline ProgramRun RunProgram(const std::string& script, std::vector<std::string>
 }
 
 // Runs the event loop until the script runs out, with confirmations on or off, on the
-// screen that `prepare` draws once the session is open.
-template <class Prepare>
-ProgramRun RunLoopOn(const std::string& script, bool confirm, Prepare prepare) {
+// screen that `prepare` draws once the session is open; `more` may queue further input
+// on the session (a close request, then more script).
+template <class Prepare, class MoreInput>
+ProgramRun RunLoopWith(const std::string& script, bool confirm, Prepare prepare, MoreInput more) {
     ProgramRun run = NewRun();
     HeadlessOptions options;
     options.outDir = run.dir.string();
     HeadlessSession session(script, options);
+    more(session);
     ConfirmMode = confirm;
     prepare();
     testing::internal::CaptureStdout();
@@ -73,6 +75,11 @@ ProgramRun RunLoopOn(const std::string& script, bool confirm, Prepare prepare) {
     }
     run.output = testing::internal::GetCapturedStdout();
     return run;
+}
+
+template <class Prepare>
+ProgramRun RunLoopOn(const std::string& script, bool confirm, Prepare prepare) {
+    return RunLoopWith(script, confirm, prepare, [](HeadlessSession&) {});
 }
 
 // The loop on an empty screen with its toolbar, as the program runs it after start-up.

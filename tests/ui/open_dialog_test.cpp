@@ -268,5 +268,48 @@ TEST(OpenDialogLayout, LongNamesStayInsideTheirBar) {
     EXPECT_GT(Differences(p, Pixels(p.size(), Blue), X + 17, Y + 62, X + 127, Y + 72), 20) << "the name shows";
 }
 
+// The dialog's screen with the names, the first under the bar, the second on row 2.
+Pixels DialogShowing(const std::vector<std::string>& names) {
+    HeadlessSession session("wait 50");
+    ClearDevice();
+    std::string name;
+    EXPECT_TRUE(StillOpen([&] { OpenDesignDialog(names, name); }));
+    return CopyScreen();
+}
+
+// The same dialog with empty names, and the expected texts written into its rows as a
+// row is written.
+Pixels DialogWithRowTexts(std::string_view first, std::string_view second) {
+    HeadlessSession session("wait 50");
+    ClearDevice();
+    std::string name;
+    const std::vector<std::string> blank = {"", ""};
+    EXPECT_TRUE(StillOpen([&] { OpenDesignDialog(blank, name); }));
+    SetTextStyle(SmallFont, HorizDir, 4);
+    SetColor(White);
+    OutTextXY(X + 20, Y + 60, first);
+    SetColor(Black);
+    OutTextXY(X + 20, Y + 70, second);
+    return CopyScreen();
+}
+
+TEST(OpenDialogNames, Utf8NamesShowInTheProgramsLetters) {
+    const struct {
+        const char* why;
+        std::string name;
+        std::string shown;
+    } cases[] = {
+        {"czech", "kuchyň", std::string("kuchyň"_cp)},
+        {"missing letters", "日本", "??"},
+        {"not utf-8", "ab\xFF\xFE", "ab??"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const Pixels underBar = DialogShowing({c.name, "x"}), onRow = DialogShowing({"x", c.name});
+        EXPECT_EQ(underBar, DialogWithRowTexts(c.shown, "x"));
+        EXPECT_EQ(onRow, DialogWithRowTexts("x", c.shown));
+    }
+}
+
 }  // namespace
 }  // namespace zar

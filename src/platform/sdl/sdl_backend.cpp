@@ -13,6 +13,7 @@
 #include "gfx/framebuffer.h"
 #include "gfx/graphics.h"
 #include "platform/backend.h"
+#include "platform/close_request.h"
 #include "platform/graph_init.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
@@ -31,8 +32,6 @@ constexpr int LongPollWaitMs = 10;
 constexpr int ManyEmptyPolls = 50;
 // A warp's own motion event is awaited this long; motion before it is stale.
 constexpr uint64_t WarpSettleMs = 100;
-// The window's close button stands for Alt+K, the program's quit key.
-constexpr uint8_t ScanAltK = LetterScanCode('k');
 
 class SdlBackend final : public Backend {
 public:
@@ -119,7 +118,7 @@ int SdlBackend::Fail(std::string& error) {
 
 int SdlBackend::OpenGraphics(std::string& error) {
     // Ctrl+C and kill end the program as they would any other; only the close button
-    // becomes the quit key.
+    // asks to quit.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (!InitVideo(error)) {
         CloseGraphics();
@@ -211,7 +210,7 @@ bool SdlBackend::TakeEvents(int timeoutMs) {
 void SdlBackend::Handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT:
-            PushExtendedKey(ScanAltK);
+            RequestClose();
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdatePlacement();
@@ -220,7 +219,7 @@ void SdlBackend::Handle(const SDL_Event& e) {
                 forcePresent_ = true;
             break;
         case SDL_KEYDOWN: {
-            KeyMeaning m = TranslateKeyDown(e.key.keysym.scancode, e.key.keysym.mod, e.key.repeat != 0);
+            KeyMeaning m = TranslateKeyDown(e.key.keysym.scancode, e.key.keysym.mod, e.key.repeat != 0, e.key.keysym.sym);
             if (m.kind == KeyMeaning::ToggleFullScreen) ToggleFullScreen();
             for (int i = 0; i < m.count; ++i) PushKey(m.bytes[i]);
             dropText_ = m.dropText;
