@@ -25,7 +25,7 @@ build_page() {
 }
 
 install_test_tools() {
-    install_missing --no-install-recommends chromium
+    install_missing --no-install-recommends chromium nodejs
     command -v npm >/dev/null || install_missing --no-install-recommends npm
     local tools=$out/.test-tools
     if [ ! -f "$tools/node_modules/playwright-core/package.json" ] ||

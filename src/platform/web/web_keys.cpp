@@ -28,6 +28,14 @@ char PositionLetter(std::string_view code) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : 0;
 }
 
+// The Latin letter a key types in the active layout ("z", "Z"), or 0.
+char MarkedLetter(std::string_view key) {
+    if (key.size() != 1) return 0;
+    char c = key[0];
+    if (c >= 'A' && c <= 'Z') return static_cast<char>(c - 'A' + 'a');
+    return c >= 'a' && c <= 'z' ? c : 0;
+}
+
 // The function key F1 .. F10 ("F1" .. "F10"), or 0.
 int FunctionKey(std::string_view code) {
     if (code.size() < 2 || code.size() > 3 || code[0] != 'F') return 0;
@@ -53,8 +61,15 @@ WebKey TranslateWebKey(std::string_view code, std::string_view key, unsigned mod
     const bool graph = modifiers & WebAltGraph;
     const bool alt = (modifiers & WebAlt) && !(modifiers & WebCtrl) && !graph;
     const bool ctrl = (modifiers & WebCtrl) && !(modifiers & WebAlt) && !graph;
+    // Alt+letter goes by the key's place, as PC scan codes do.
     if (char letter = PositionLetter(code); letter && alt) return Extended(LetterScanCode(letter));
-    if (char letter = PositionLetter(code); letter && ctrl) return Plain(static_cast<uint8_t>(letter - 'a' + 1));
+    // Ctrl+letter, the control code A 1 to Z 26, follows the letter marked on the key, as
+    // the window does; where the layout puts no Latin letter there, the place counts.
+    if (ctrl) {
+        char letter = MarkedLetter(key);
+        if (!letter) letter = PositionLetter(code);
+        return letter ? Plain(static_cast<uint8_t>(letter - 'a' + 1)) : WebKey{};
+    }
     // Anything else held with Ctrl or Alt types nothing; AltGr types its characters.
     if (((modifiers & (WebAlt | WebCtrl)) != 0) && !graph) return {};
 

@@ -22,6 +22,7 @@ mergeInto(LibraryManager.library, {
     ended: false,
     listeners: [],
     resizeObserver: null,
+    syncScheduled: false,
     syncing: false,
     syncAgain: false,
     syncWaiters: [],
@@ -54,15 +55,34 @@ mergeInto(LibraryManager.library, {
       });
     },
 
-    // Every file written in the folder is stored once it is closed.
+    // What changes the folder is stored once the program waits next: a save writes a
+    // temporary file and renames it over the name, and the rename must be stored too.
     storeWrites: function() {
-      var close = FS.close;
+      var close = FS.close, rename = FS.rename, unlink = FS.unlink;
       FS.close = function(stream) {
-        var path = stream.path || '';
-        var written = (stream.flags & 3) !== 0 && path.indexOf(ZarWeb.folder + '/') === 0;
+        var written = (stream.flags & 3) !== 0;
         close(stream);
-        if (written) ZarWeb.sync();
+        if (written) ZarWeb.changed();
       };
+      FS.rename = function(from, to) {
+        rename(from, to);
+        ZarWeb.changed();
+      };
+      FS.unlink = function(path) {
+        unlink(path);
+        ZarWeb.changed();
+      };
+    },
+
+    // The handlers run only while the program waits, so a sync asked for now starts
+    // after the program's step is done.
+    changed: function() {
+      if (ZarWeb.syncScheduled) return;
+      ZarWeb.syncScheduled = true;
+      setTimeout(function() {
+        ZarWeb.syncScheduled = false;
+        ZarWeb.sync();
+      }, 0);
     },
 
     sync: function() {
@@ -79,16 +99,17 @@ mergeInto(LibraryManager.library, {
           ZarWeb.sync();
           return;
         }
+        ZarWeb.filesChanged();
+        if (ZarWeb.syncScheduled) return;
         var waiters = ZarWeb.syncWaiters;
         ZarWeb.syncWaiters = [];
         waiters.forEach(function(resolve) { resolve(); });
-        ZarWeb.filesChanged();
       });
     },
 
-    // Resolves once every file written so far is stored.
+    // Resolves once every change made so far is stored.
     synced: function() {
-      if (!ZarWeb.syncing) return Promise.resolve();
+      if (!ZarWeb.syncing && !ZarWeb.syncScheduled) return Promise.resolve();
       return new Promise(function(resolve) { ZarWeb.syncWaiters.push(resolve); });
     },
 
