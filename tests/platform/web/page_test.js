@@ -412,6 +412,8 @@ async function main() {
     });
 
     await openPage(page, url);
+    check(await page.evaluate(() => getComputedStyle(document.getElementById('screen')).cursor) === 'none',
+          'the program draws its own arrow: the page\'s pointer is hidden over the canvas');
     await runScript(page, scripts[0], shots, work);
     await page.evaluate(() => Module.zarPage.synced());
     const saved = await page.evaluate(() => Array.from(Module.zarPage.readFile('plan.rzv') || []));
@@ -451,6 +453,19 @@ async function main() {
     await openPage(page, url);
     check((await page.evaluate(() => Module.zarPage.files())).join() === 'Nahraný.rzv,plan.rzv',
           'a loaded design is kept in the browser too');
+
+    // Keys that mean something to the program are kept from the browser (F5 would reload
+    // the page, Alt+F open its menu); the others stay the browser's.
+    await page.evaluate(() => {
+      window.keysSeen = [];
+      window.addEventListener('keydown', (e) => {
+        if (!/^(Alt|Control|Shift)/.test(e.code)) window.keysSeen.push(`${e.code} ${e.defaultPrevented}`);
+      });
+    });
+    for (const key of ['F5', 'F1', 'Escape', 'Alt+KeyF', 'Control+KeyR', 'ArrowLeft', 'F12']) await page.keyboard.press(key);
+    const seen = await page.evaluate(() => window.keysSeen.join(', '));
+    check(seen === 'F5 true, F1 true, Escape true, KeyF true, KeyR true, ArrowLeft false, F12 false',
+          'the program\'s keys are kept from the browser, the others are not', seen);
   } finally {
     await browser.close();
     server.close();
