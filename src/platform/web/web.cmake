@@ -16,8 +16,9 @@ target_link_options(zar PRIVATE
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH
   -lidbfs.js
+  --js-library=${web_dir}/web_storage.js
   --js-library=${web_dir}/web_library.js)
-set_property(TARGET zar APPEND PROPERTY LINK_DEPENDS ${web_dir}/web_library.js)
+set_property(TARGET zar APPEND PROPERTY LINK_DEPENDS ${web_dir}/web_storage.js ${web_dir}/web_library.js)
 
 foreach(file index.html zar-page.js)
   configure_file(${web_dir}/${file} ${ZAR_WEB_OUT}/${file} COPYONLY)

@@ -1,14 +1,12 @@
 // The page's side of the browser backend (web_backend.cpp): the canvas and its input,
-// the program's waits, its folder in the browser's storage, and what the page and its
-// test read through Module.zarPage. The program runs only between its waits; every
+// the program's waits, and what the page and its test read through Module.zarPage (the
+// folder's part is in web_storage.js). The program runs only between its waits; every
 // handler here runs while it sleeps in one, so they may call into it freely, as long as
 // nothing they call waits.
 mergeInto(LibraryManager.library, {
-  $ZarWeb__deps: ['$FS', '$IDBFS'],
+  $ZarWeb__deps: ['$ZarStorage'],
   $ZarWeb__postset: 'ZarWeb.install();',
   $ZarWeb: {
-    // The program's working directory, kept in IndexedDB.
-    folder: '/zar',
     canvas: null,
     context: null,
     // The screen at its own size, scaled from there onto the canvas.
@@ -22,123 +20,18 @@ mergeInto(LibraryManager.library, {
     ended: false,
     listeners: [],
     resizeObserver: null,
-    syncScheduled: false,
-    syncing: false,
-    syncAgain: false,
-    syncWaiters: [],
 
     install: function() {
-      addOnPreRun(ZarWeb.mountStorage);
+      addOnPreRun(ZarStorage.mount);
       Module['zarPage'] = {
-        files: ZarWeb.files,
-        readFile: ZarWeb.readFile,
-        addDesign: ZarWeb.addDesign,
-        synced: ZarWeb.synced,
+        files: ZarStorage.files,
+        readFile: ZarStorage.readFile,
+        addDesign: ZarStorage.addDesign,
+        synced: ZarStorage.synced,
         status: ZarWeb.status,
         screen: ZarWeb.screen,
         onFilesChanged: null,
       };
-    },
-
-    // Files
-
-    mountStorage: function() {
-      FS.mkdir(ZarWeb.folder);
-      FS.mount(IDBFS, {}, ZarWeb.folder);
-      addRunDependency('zar-storage');
-      FS.syncfs(true, function(error) {
-        if (error) console.warn('ZAR: the browser storage could not be read; files last only until the page closes', error);
-        FS.chdir(ZarWeb.folder);
-        ZarWeb.storeWrites();
-        removeRunDependency('zar-storage');
-        ZarWeb.filesChanged();
-      });
-    },
-
-    // What changes the folder is stored once the program waits next: a save writes a
-    // temporary file and renames it over the name, and the rename must be stored too.
-    storeWrites: function() {
-      var close = FS.close, rename = FS.rename, unlink = FS.unlink;
-      FS.close = function(stream) {
-        var written = (stream.flags & 3) !== 0;
-        close(stream);
-        if (written) ZarWeb.changed();
-      };
-      FS.rename = function(from, to) {
-        rename(from, to);
-        ZarWeb.changed();
-      };
-      FS.unlink = function(path) {
-        unlink(path);
-        ZarWeb.changed();
-      };
-    },
-
-    // The handlers run only while the program waits, so a sync asked for now starts
-    // after the program's step is done.
-    changed: function() {
-      if (ZarWeb.syncScheduled) return;
-      ZarWeb.syncScheduled = true;
-      setTimeout(function() {
-        ZarWeb.syncScheduled = false;
-        ZarWeb.sync();
-      }, 0);
-    },
-
-    sync: function() {
-      if (ZarWeb.syncing) {
-        ZarWeb.syncAgain = true;
-        return;
-      }
-      ZarWeb.syncing = true;
-      FS.syncfs(false, function(error) {
-        ZarWeb.syncing = false;
-        if (error) console.warn('ZAR: a file could not be stored in the browser', error);
-        if (ZarWeb.syncAgain) {
-          ZarWeb.syncAgain = false;
-          ZarWeb.sync();
-          return;
-        }
-        ZarWeb.filesChanged();
-        if (ZarWeb.syncScheduled) return;
-        var waiters = ZarWeb.syncWaiters;
-        ZarWeb.syncWaiters = [];
-        waiters.forEach(function(resolve) { resolve(); });
-      });
-    },
-
-    // Resolves once every change made so far is stored.
-    synced: function() {
-      if (!ZarWeb.syncing && !ZarWeb.syncScheduled) return Promise.resolve();
-      return new Promise(function(resolve) { ZarWeb.syncWaiters.push(resolve); });
-    },
-
-    filesChanged: function() {
-      var page = Module['zarPage'];
-      if (page.onFilesChanged) page.onFilesChanged(ZarWeb.files());
-    },
-
-    // The designs and pictures in the folder.
-    files: function() {
-      return FS.readdir(ZarWeb.folder).filter(function(name) {
-        return /^[^\/]+\.(rzv|pcx)$/.test(name) && FS.isFile(FS.stat(ZarWeb.folder + '/' + name).mode);
-      }).sort();
-    },
-
-    readFile: function(name) {
-      if (ZarWeb.files().indexOf(name) < 0) return null;
-      return FS.readFile(ZarWeb.folder + '/' + name);
-    },
-
-    // Puts a design from the user's disk into the folder under its own name; returns
-    // that name, or throws with the reason.
-    addDesign: function(fileName, bytes) {
-      var name = String(fileName).replace(/^.*[\\\/]/, '');
-      var match = /^(.+)\.rzv$/i.exec(name);
-      if (!match || match[1].indexOf('\0') >= 0) throw new Error('Nahrát lze jen návrh, soubor s příponou .rzv.');
-      name = match[1] + '.rzv';
-      FS.writeFile(ZarWeb.folder + '/' + name, bytes);
-      return name;
     },
 
     // The screen
