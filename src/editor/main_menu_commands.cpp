@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <string>
 
 #include "editor/commands.h"
 #include "gfx/cp852.h"
@@ -28,6 +29,8 @@ void MainMenuCommand() {
     }
 }
 
+std::string VersionLine() { return std::string("Zar v") + "1.40" + " (b" + std::to_string(116) + ")"; }
+
 void QuitCommand() {
     // The quit question has always carried this spelling of its title.
     if (!YesNoBox("Potvzení"_cp, "Opravdu chcete skončit ?"_cp)) {
@@ -36,7 +39,7 @@ void QuitCommand() {
         return;
     }
     CloseGraph();
-    std::printf("Zar v%s (b%d)\n", "1.40", 116);
+    std::puts(VersionLine().c_str());
     std::puts("ZAR - navrh rozmisteni nabytku v mistnosti");
     ExitProgram(0);
 }

@@ -85,7 +85,7 @@ std::vector<uint8_t> DesignBytes() {
 
 }  // namespace
 
-std::string DesignFileName(std::string_view baseName) { return std::string(baseName) + ".rzv"; }
+std::string DesignFileName(std::string_view baseName) { return NameInDirectory(baseName, DesignExtension); }
 
 FileError WriteDesignFile(std::string_view baseName) {
     if (!PlainBaseName(baseName)) return FileError::CannotCreate;

@@ -1,5 +1,7 @@
 #include "files/file_names.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -51,18 +53,69 @@ bool PlainBaseName(std::string_view baseName) {
            baseName.find('\0') == std::string_view::npos;
 }
 
+namespace {
+
+std::string Lowered(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// By name ignoring case; names that differ only in case, byte by byte.
+bool ListedBefore(const std::string& a, const std::string& b) {
+    const std::string la = Lowered(a), lb = Lowered(b);
+    return la != lb ? la < lb : a < b;
+}
+
+}  // namespace
+
+bool HasExtension(std::string_view fileName, std::string_view extension) {
+    return fileName.size() > extension.size() &&
+           Lowered(std::string(fileName.substr(fileName.size() - extension.size()))) == Lowered(std::string(extension));
+}
+
+std::string NameInDirectory(std::string_view baseName, std::string_view extension) {
+    std::string asWritten = std::string(baseName) + std::string(extension);
+    std::error_code error;
+    if (std::filesystem::exists(std::filesystem::symlink_status(asWritten, error)) || !PlainBaseName(baseName))
+        return asWritten;
+    std::string found;
+    std::filesystem::directory_iterator it(".", error), end;
+    for (; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() == asWritten.size() && name.compare(0, baseName.size(), baseName) == 0 &&
+            HasExtension(name, extension) && (found.empty() || name < found))
+            found = name;
+    }
+    return found.empty() ? asWritten : found;
+}
+
 std::vector<std::string> ListDesignFiles() {
     std::vector<std::string> names;
     std::error_code error;
     std::filesystem::directory_iterator it(".", error), end;
-    for (; !error && it != end && static_cast<int>(names.size()) < MaxListedDesigns; it.increment(error)) {
+    for (; !error && it != end; it.increment(error)) {
         const std::string name = it->path().filename().string();
-        if (name.size() <= 4 || name.compare(name.size() - 4, 4, ".rzv") != 0) continue;
-        std::string base = name.substr(0, name.size() - 4);
-        if (!PlainBaseName(base)) continue;
-        names.push_back(std::move(base));
+        if (!HasExtension(name, DesignExtension)) continue;
+        std::string base = name.substr(0, name.size() - DesignExtension.size());
+        if (PlainBaseName(base)) names.push_back(std::move(base));
     }
+    // Sorted before cutting, so the names shown do not hang on the directory's order.
+    std::sort(names.begin(), names.end(), ListedBefore);
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    if (names.size() > MaxListedDesigns) names.resize(MaxListedDesigns);
     return names;
+}
+
+bool EnterDesignDirectory(const std::string& path, std::string& baseName) {
+    const std::filesystem::path given(path);
+    if (given.has_parent_path()) {
+        std::error_code error;
+        std::filesystem::current_path(given.parent_path(), error);
+        if (error) return false;
+    }
+    baseName = given.filename().string();
+    if (HasExtension(baseName, DesignExtension)) baseName.resize(baseName.size() - DesignExtension.size());
+    return true;
 }
 
 }  // namespace zar

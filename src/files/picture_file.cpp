@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "files/file_names.h"
 #include "files/file_replacement.h"
 #include "files/little_endian.h"
 #include "gfx/graphics.h"
@@ -59,7 +60,7 @@ std::vector<uint8_t> ScanLines() {
 
 }  // namespace
 
-std::string PictureFileName(std::string_view baseName) { return std::string(baseName) + ".pcx"; }
+std::string PictureFileName(std::string_view baseName) { return NameInDirectory(baseName, PictureExtension); }
 
 FileError WritePictureFile(std::string_view fileName) {
     FileReplacement file{std::string(fileName)};

@@ -105,12 +105,12 @@ TEST(StartupFailure, NoMemoryForTheScreenBuffers) {
     }
 }
 
-TEST(StartupSwitch, OnlyAnExactFirstArgumentTurnsConfirmationsOff) {
+// Which words turn confirmations off; the rest of the command line is in
+// command_line_test.cpp.
+TEST(StartupSwitch, AnExactMinusNOrMinusCapitalNTurnsConfirmationsOff) {
     struct Case { std::vector<std::string> args; bool confirm; };
     const Case cases[] = {
-        {{}, true},           {{"-n"}, false},     {{"-N"}, false},      {{"-nx"}, true},
-        {{"n"}, true},        {{""}, true},        {{"x", "-n"}, true},  {{"-n", "x"}, false},
-        {{"--n"}, true},      {{"-n "}, true},
+        {{}, true}, {{"-n"}, false}, {{"-N"}, false}, {{""}, true}, {{"", "-n"}, false}, {{"-n", "-N"}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));

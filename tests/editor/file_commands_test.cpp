@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "editor/run_helpers.h"
 #include "files/file_fixture.h"
@@ -103,6 +104,24 @@ TEST(SaveCommand, OnANamedDesignRewritesItsFileWithoutAQuestion) {
     EXPECT_TRUE(WrittenByTheProgram(test::ReadBytes("plan.rzv")));
     EXPECT_EQ(TheDesign.room.DesignFileName, "plan");
     EXPECT_EQ(Shot(run, "before"), Shot(run, "after")) << "no box stood open";
+}
+
+// A design copied from an old disk: listed first by name, opened, and written back
+// under its own name, as is its picture.
+TEST(SaveCommand, ADesignNamedInCapitalsIsWrittenBackUnderItsName) {
+    TestDirectory dir;
+    test::WriteBytes("PLAN.RZV", test::FixtureDesignFile());
+    test::WriteBytes("PLAN.PCX", {});
+    test::WriteBytes("zahrada.rzv", {});
+    auto run = RunLoop(OpenFirst + "key alt+u\nwait 800\nkey alt+t\nwait 300\nkey enter\nwait 600\nkey enter\n"
+                       "wait 300\nkey esc\nwait 300\n", false);
+    EXPECT_EQ(TheDesign.room.DesignFileName, "PLAN");
+    EXPECT_TRUE(WrittenByTheProgram(test::ReadBytes("PLAN.RZV")));
+    EXPECT_EQ(test::ReadBytes("PLAN.PCX").size(), 128u + 480 * 160) << "after the overwrite question";
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) files.push_back(entry.path().filename());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"PLAN.PCX", "PLAN.RZV", "zahrada.rzv"}));
 }
 
 struct Overwrite {

@@ -41,10 +41,10 @@ inline ProgramRun NewRun() {
     return run;
 }
 
-// Runs the script with "-n" (or the given arguments) in a fresh directory of its own.
-inline ProgramRun RunProgram(const std::string& script, std::vector<std::string> args = {"-n"}) {
-    ProgramRun run = NewRun();
-    HeadlessOptions options;
+// Runs the script with the arguments in the run's directory, which the test may have
+// filled; the current directory is back as it was afterwards.
+inline ProgramRun RunProgramIn(ProgramRun run, const std::string& script, const std::vector<std::string>& args,
+                               HeadlessOptions options = {}) {
     options.outDir = run.dir.string();
     auto cwd = std::filesystem::current_path();
     std::filesystem::current_path(run.dir);
@@ -53,6 +53,11 @@ inline ProgramRun RunProgram(const std::string& script, std::vector<std::string>
     run.output = testing::internal::GetCapturedStdout();
     std::filesystem::current_path(cwd);
     return run;
+}
+
+// Runs the script with "-n" (or the given arguments) in a fresh directory of its own.
+inline ProgramRun RunProgram(const std::string& script, const std::vector<std::string>& args = {"-n"}) {
+    return RunProgramIn(NewRun(), script, args);
 }
 
 // Runs the event loop until the script runs out, with confirmations on or off, on the

@@ -1,8 +1,6 @@
-// The open dialog: which directory entries it lists and in what order, its layout,
-// the scroll buttons and their looks, choosing by click, accepting and cancelling.
+// The open dialog: its layout, the scroll buttons and their looks, choosing by click,
+// accepting and cancelling. Which files it lists: tests/files/file_names_test.cpp.
 #include <gtest/gtest.h>
-
-#include <dirent.h>
 
 #include <filesystem>
 #include <string>
@@ -32,42 +30,6 @@ const std::string ClickOpen = "click left 274 314", ClickNic = "click left 364 3
 // Files whose names differ in length, so that every row looks different.
 void MakeDesignFiles(int n) {
     for (int i = 0; i < n; ++i) WriteBytes(std::string(static_cast<std::size_t>(i % 9 + 1), char('a' + i)) + ".rzv", {});
-}
-
-// The base names in the order the directory itself gives its entries.
-std::vector<std::string> DirectoryOrder() {
-    std::vector<std::string> names;
-    DIR* d = opendir(".");
-    while (dirent* e = readdir(d)) {
-        std::string name = e->d_name;
-        if (name.size() > 4 && name.ends_with(".rzv")) names.push_back(name.substr(0, name.size() - 4));
-    }
-    closedir(d);
-    return names;
-}
-
-TEST(ListDesignFiles, EveryEntryEndingInRzvInDirectoryOrderLessItsExtension) {
-    TestDirectory dir;
-    MakeDesignFiles(3);
-    WriteBytes(".hidden.rzv", {});
-    std::filesystem::create_directory("folder.rzv");
-    for (const char* other : {"notes.txt", "UPPER.RZV", "plan.rzv.bak", ".rzv", "rzv"}) WriteBytes(other, {});
-    const std::vector<std::string> list = ListDesignFiles();
-    const std::vector<std::string> expected = DirectoryOrder();
-    ASSERT_EQ(int(list.size()), 5);
-    ASSERT_EQ(expected.size(), 5u);
-    for (int i = 0; i < int(list.size()); ++i) EXPECT_EQ(list[static_cast<std::size_t>(i)], expected[static_cast<std::size_t>(i)]);
-    EXPECT_NE(std::find(expected.begin(), expected.end(), ".hidden"), expected.end());
-    EXPECT_NE(std::find(expected.begin(), expected.end(), "folder"), expected.end());
-}
-
-TEST(ListDesignFiles, KeepsTheFirstTwentyOnly) {
-    TestDirectory dir;
-    MakeDesignFiles(26);
-    const std::vector<std::string> list = ListDesignFiles();
-    ASSERT_EQ(int(list.size()), 20);
-    const std::vector<std::string> expected = DirectoryOrder();
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(list[static_cast<std::size_t>(i)], expected[static_cast<std::size_t>(i)]);
 }
 
 // Every third diagonal of a hatched 16 x 16 square is LightGray from edge to edge, the

@@ -134,7 +134,9 @@ int SdlBackend::OpenGraphics(std::string& error) {
     window_ = SDL_CreateWindow("ZAR", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth * factor,
                                ScreenHeight * factor, SDL_WINDOW_RESIZABLE);
     if (!window_) return Fail(error);
-    SDL_SetWindowMinimumSize(window_, ScreenWidth / 2, ScreenHeight / 2);
+    // Shrunk below the screen, the picture would lose whole rows and columns: one-pixel
+    // outlines and lines of text would vanish.
+    SDL_SetWindowMinimumSize(window_, ScreenWidth, ScreenHeight);
     // Drawing into the window's own surface sends only the changed rectangles to the
     // display, which keeps a blinking caret or a moving arrow nearly free.
     if (!SDL_GetWindowSurface(window_)) return Fail(error);
