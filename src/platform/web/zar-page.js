@@ -57,7 +57,9 @@ var Module = {
     printed.push(line);
     console.log(line);
   },
+  // A refused command line says why on standard error; that too belongs on the page.
   printErr: function(line) {
+    printed.push(line);
     console.warn(line);
   },
   onRuntimeInitialized: function() {

@@ -466,6 +466,15 @@ async function main() {
     const seen = await page.evaluate(() => window.keysSeen.join(', '));
     check(seen === 'F5 true, F1 true, Escape true, KeyF true, KeyR true, ArrowLeft false, F12 false',
           'the program\'s keys are kept from the browser, the others are not', seen);
+
+    // A refused command line: the program's reason in place of the canvas, as the window's
+    // program (beside zar-script) gives it on a terminal.
+    const refused = childProcess.spawnSync(path.join(path.dirname(zarScript), 'zar'), ['--bogus'], { encoding: 'utf8' });
+    await page.goto(url.replace('arg=-n', 'arg=--bogus'));
+    await page.waitForSelector('#ended', { timeout: SettleLimitMs });
+    const said = await page.evaluate(() => document.getElementById('ended').textContent);
+    check(refused.status === 2 && said !== '' && said === (refused.stdout + refused.stderr).trimEnd(),
+          'a refused command line says why in place of the canvas', JSON.stringify(said));
   } finally {
     await browser.close();
     server.close();
