@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <string>
 
 #include "editor/plan_run.h"
@@ -11,6 +12,7 @@
 #include "model/design.h"
 #include "render/fixtures.h"
 #include "render/icons.h"
+#include "support/cases.h"
 
 namespace zar {
 namespace {
@@ -20,11 +22,8 @@ using namespace zar::test;
 constexpr int MenuIconX = 609, MenuIconY = 449;
 
 bool ShowsQuitQuestion(const Framebuffer& fb) {
-    const uint8_t* first = &fb.pixels[0][0];
-    return ShowsBox(Pixels(first, first + ScreenWidth * ScreenHeight), "Potvzení"_cp, "Opravdu chcete skončit ?"_cp, true);
+    return ShowsBox(fb, "Potvzení"_cp, "Opravdu chcete skončit ?"_cp, true);
 }
-
-bool SameScreen(const Framebuffer& a, const Framebuffer& b) { return std::memcmp(a.pixels, b.pixels, sizeof a.pixels) == 0; }
 
 // A 500 x 400 cm room with a 100 x 50 cm piece at (200, 160) on bare floor.
 void PlanWithAPiece() {
@@ -50,6 +49,8 @@ struct Modal {
     const char* before;  // opens the modal state
     const char* after;   // ends it
 };
+
+void PrintTo(const Modal& c, std::ostream* os) { *os << c.name; }
 
 class CloseRequestIn : public testing::TestWithParam<Modal> {};
 
@@ -85,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Modal{"MainMenu", ToolbarOnly, "key f10\nwait 600\n", "click left 5 5\n"},
                     Modal{"FloorMenu", PlanWithAPiece, "click right 400 300\nwait 600\n", "click left 5 5\n"},
                     Modal{"HelpScreen", ToolbarOnly, "key f1\nwait 600\n", "click left 535 460\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 // The same question, the same icon: nothing tells the two apart.
 TEST(CloseRequest, AsksExactlyAsTheQuitKeyDoes) {

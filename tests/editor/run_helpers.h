@@ -10,9 +10,10 @@
 #include "editor/session.h"
 #include "gfx/framebuffer.h"
 #include "platform/headless/snapshot.h"
-#include "render/icons.h"
 #include "render/toolbar.h"
 #include "script/headless_session.h"
+#include "support/disk.h"
+#include "support/pixels.h"
 
 namespace zar::test {
 
@@ -31,13 +32,7 @@ struct ProgramRun {
 // A fresh, empty directory for the current test's run.
 inline ProgramRun NewRun() {
     ProgramRun run;
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    std::string test = std::string(info->test_suite_name()) + "." + info->name();
-    for (char& c : test)
-        if (c == '/') c = '_';
-    run.dir = std::filesystem::path(ZAR_BINARY_DIR) / "runs" / test;
-    std::filesystem::remove_all(run.dir);
-    std::filesystem::create_directories(run.dir);
+    run.dir = FreshTestPath("runs");
     return run;
 }
 
@@ -46,12 +41,10 @@ inline ProgramRun NewRun() {
 inline ProgramRun RunProgramIn(ProgramRun run, const std::string& script, const std::vector<std::string>& args,
                                HeadlessOptions options = {}) {
     options.outDir = run.dir.string();
-    auto cwd = std::filesystem::current_path();
-    std::filesystem::current_path(run.dir);
+    InDirectory in(run.dir);
     testing::internal::CaptureStdout();
     run.exitCode = RunScript(script, args, options);
     run.output = testing::internal::GetCapturedStdout();
-    std::filesystem::current_path(cwd);
     return run;
 }
 
@@ -90,17 +83,6 @@ ProgramRun RunLoopOn(const std::string& script, bool confirm, Prepare prepare) {
 // The loop on an empty screen with its toolbar, as the program runs it after start-up.
 inline ProgramRun RunLoop(const std::string& script, bool confirm) {
     return RunLoopOn(script, confirm, [] { DrawToolbar(); });
-}
-
-// Every opaque pixel of the icon stands at (x, y) + its place.
-inline bool ShowsIcon(const Framebuffer& fb, int x, int y, int index) {
-    const Icon& icon = IconTable[static_cast<std::size_t>(index)];
-    for (int c = 0; c < 16; ++c)
-        for (int r = 0; r < 16; ++r) {
-            uint8_t b = icon[static_cast<std::size_t>(c * 16 + r)];
-            if (b != Transparent && fb.pixels[y + r][x + c] != b) return false;
-        }
-    return true;
 }
 
 }  // namespace zar::test

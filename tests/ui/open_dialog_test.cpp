@@ -2,6 +2,7 @@
 // accepting and cancelling. Which files it lists: tests/files/file_names_test.cpp.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,9 +12,11 @@
 #include "files/file_names.h"
 #include "gfx/cp852.h"
 #include "gfx/graphics.h"
+#include "platform/keyboard.h"
 #include "script/headless_session.h"
 #include "ui/mouse.h"
 #include "ui/open_dialog.h"
+#include "ui/widgets.h"
 
 namespace zar {
 namespace {
@@ -32,16 +35,9 @@ void MakeDesignFiles(int n) {
     for (int i = 0; i < n; ++i) WriteBytes(std::string(static_cast<std::size_t>(i % 9 + 1), char('a' + i)) + ".rzv", {});
 }
 
-// Every third diagonal of a hatched 16 x 16 square is LightGray from edge to edge, the
-// caption's pixels on them included.
-bool Hatched(const Pixels& p, long x, long y) {
-    for (int dy = 0; dy <= 16; ++dy)
-        for (int dx = 0; dx <= 16; ++dx)
-            if ((dx - dy) % 3 == 0 && At(p, x + dx, y + dy) != LightGray) return false;
-    return true;
-}
-bool UpHatched(const Pixels& p) { return Hatched(p, X + 157, Y + 62); }
-bool DownHatched(const Pixels& p) { return Hatched(p, X + 157, Y + 132); }
+// The hatch covers the 16 x 16 square inside a scroll button, its caption included.
+bool UpHatched(const Pixels& p) { return Hatched(p, X + 157, Y + 62, 16, 16); }
+bool DownHatched(const Pixels& p) { return Hatched(p, X + 157, Y + 132, 16, 16); }
 
 // The row of the selection bar, or 0.
 int BarRow(const Pixels& p) {
@@ -146,6 +142,70 @@ TEST(OpenDialogChoice, ClicksKeysAndScrolling) {
         EXPECT_EQ(name, c.accepted ? files[static_cast<std::size_t>(c.entry - 1)] : "kept");
         EXPECT_EQ(CopyScreen(), before) << "the screen under the dialog comes back";
         EXPECT_FALSE(CursorShown);
+    }
+}
+
+// Keys typed before the dialog opens are dropped: an Enter or Esc waiting in the buffer
+// neither chooses nor cancels, nor closes the message shown when there is no file.
+TEST(OpenDialogKeys, KeysTypedBeforeItOpensAreDropped) {
+    for (int files : {3, 0}) {
+        SCOPED_TRACE(files);
+        TestDirectory dir;
+        MakeDesignFiles(files);
+        HeadlessSession session("wait 300");
+        for (uint8_t key : {KeyEnter, KeyEsc, KeyEnter}) PushKey(key);
+        std::string name = "kept";
+        EXPECT_TRUE(StillOpen([&] { OpenDesignDialog(ListDesignFiles(), name); }));
+        EXPECT_EQ(name, "kept");
+    }
+}
+
+// The button that closes the dialog looks pressed for 100 ms before the screen under it
+// comes back, after a key as after a click: the dialog as it stood, with the pressed
+// look drawn over that button and nothing else changed. Without a file "Nic" looks
+// pressed once the message has been answered and has gone, 100 ms after the answer.
+TEST(OpenDialogClose, TheButtonThatClosesItLooksPressed) {
+    struct Case {
+        const char* name;
+        int files;
+        std::string input;
+        int pressedAt;  // ms after the input
+        long buttonX;   // the pressed button's left edge; the other one stays raised
+        long otherX;
+    } cases[] = {
+        {"Enter", 3, "key enter", 60, X + 20, X + 110},
+        {"Otevri", 3, ClickOpen, 60, X + 20, X + 110},
+        {"Esc", 3, "key esc", 60, X + 110, X + 20},
+        {"Nic", 3, ClickNic, 60, X + 110, X + 20},
+        {"NicAfterTheMessage", 0, "key enter", 160, X + 110, X + 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDirectory dir;
+        MakeDesignFiles(c.files);
+        Pixels before;
+        {
+            HeadlessSession session("pace 50\nsnap open\n" + c.input + "\npace " + std::to_string(c.pressedAt) +
+                                        "\nsnap pressed\npace 100\nsnap closed\nwait 300",
+                                    dir.Options());
+            PaintPattern();
+            before = CopyScreen();
+            std::string name;
+            EXPECT_FALSE(StillOpen([&] {
+                OpenDesignDialog(ListDesignFiles(), name);
+                Delay(200);  // for the snapshot after it
+            }));
+        }
+        const Pixels open = ReadShot(dir.Path() / "open.png"), pressed = ReadShot(dir.Path() / "pressed.png");
+        EXPECT_EQ(At(pressed, c.buttonX + 1, Y + 166), DarkGray);
+        EXPECT_EQ(At(pressed, c.buttonX + 69, Y + 184), White);
+        EXPECT_NE(At(pressed, c.otherX + 1, Y + 166), DarkGray);
+        HeadlessSession scratch;
+        std::memcpy(Screen().pixels, open.data(), open.size());
+        PressedLook(static_cast<uint16_t>(c.buttonX), static_cast<uint16_t>(Y + 165), 70);
+        if (c.files > 0) EXPECT_TRUE(SameScreen(pressed, Screen()));
+        else EXPECT_EQ(Differences(pressed, Screen(), X, Y + 155, X + 200, Y + 200), 0) << "the row of buttons";
+        EXPECT_TRUE(SameScreen(ReadShot(dir.Path() / "closed.png"), before)) << "gone 100 ms after";
     }
 }
 
