@@ -1,9 +1,10 @@
 // The page in a real browser: Debian's Chromium, driven by playwright-core, runs the
 // two scripts beside this file, with the page loaded again between them, and every
-// snapshot, the saved design and the quit lines must be those of zar-script running the
-// same scripts in one directory. It is the same program: the pixels are the same.
-// Also: the screen scaled by a whole factor with black borders, the pointer mapped onto
-// it, nothing drawn while nothing changes, and the page's two file controls.
+// snapshot, the saved design, the written picture and the quit lines must be those of
+// zar-script running the same scripts in one directory. It is the same program: the
+// pixels are the same. Also: the screen scaled by a whole factor with black borders, the
+// pointer mapped onto it, nothing drawn while nothing changes, the page's two file
+// controls, the keys kept from the browser, and a refused command line.
 // Usage: node page_test.js PAGE_DIR ZAR_SCRIPT NODE_MODULES
 'use strict';
 
@@ -435,6 +436,9 @@ async function main() {
                                                canvas: !!document.getElementById('screen') }));
     check(ended.text === runs[1].stdout.trimEnd() && !ended.canvas, 'quitting shows the quit lines in place of the canvas',
           JSON.stringify(ended.text));
+    const picture = fs.readFileSync(path.join(work, 'plan.pcx'));
+    const written = await page.evaluate(() => Array.from(Module.zarPage.readFile('plan.pcx') || []));
+    check(Buffer.from(written).equals(picture), 'the picture is byte for byte the one zar-script writes');
 
     // The two controls: a design from the disk into the folder, and a file of the folder to the disk.
     const design = fs.readFileSync(path.join(work, 'plan.rzv'));
@@ -443,15 +447,17 @@ async function main() {
     await page.evaluate(() => Module.zarPage.synced());
     await page.setInputFiles('#load', { name: 'obrázek.png', mimeType: 'image/png', buffer: Buffer.alloc(4) });
     await page.waitForFunction(() => /jen návrh/.test(document.getElementById('message').textContent));
-    check((await page.evaluate(() => Module.zarPage.files())).join() === 'Nahraný.rzv,plan.rzv',
+    check((await page.evaluate(() => Module.zarPage.files())).join() === 'Nahraný.rzv,plan.pcx,plan.rzv',
           'a design loaded from the disk joins the folder, anything else is refused');
-    await page.selectOption('#files', 'plan.rzv');
-    const [download] = await Promise.all([page.waitForEvent('download'), page.click('#download')]);
-    const fetched = fs.readFileSync(await download.path());
-    check(download.suggestedFilename() === 'plan.rzv' && fetched.equals(design),
-          'the download button gives the chosen file as the program wrote it');
+    for (const [name, bytes] of [['plan.rzv', design], ['plan.pcx', picture]]) {
+      await page.selectOption('#files', name);
+      const [download] = await Promise.all([page.waitForEvent('download'), page.click('#download')]);
+      const fetched = fs.readFileSync(await download.path());
+      check(download.suggestedFilename() === name && fetched.equals(bytes),
+            `the download button gives ${name} as the program wrote it`);
+    }
     await openPage(page, url);
-    check((await page.evaluate(() => Module.zarPage.files())).join() === 'Nahraný.rzv,plan.rzv',
+    check((await page.evaluate(() => Module.zarPage.files())).join() === 'Nahraný.rzv,plan.pcx,plan.rzv',
           'a loaded design is kept in the browser too');
 
     // Keys that mean something to the program are kept from the browser (F5 would reload
