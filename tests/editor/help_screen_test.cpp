@@ -224,7 +224,7 @@ TEST(HelpCommand, ZpetShowsPressedForAHundredMilliseconds) {
     EXPECT_EQ(At(shot, 535, 451), DarkGray);
     EXPECT_EQ(At(shot, 569, 460), White);
     EXPECT_EQ(At(shot, 535, 469), White);
-    EXPECT_NE(At(shot, 30, 14), Black) << "the page is still there";
+    EXPECT_NE(At(shot, 30, 20), Black) << "the page is still there";
 }
 
 TEST(HelpCommand, LeavingPutsBackThePlanWithDoorSwingsAndGridDots) {

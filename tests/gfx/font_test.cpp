@@ -128,37 +128,64 @@ TEST(FontMetrics, SmallGlyphInkLiesWithinTheAdvance) {
     }
 }
 
-// Capitals and digits stand between rows y+3 and y+11 at size 4 (the room labels'
-// black patches), between y+4 and y+15 at size 5 (title bars, and button captions
-// with the hot-key line at y+16); descenders stay within the line.
+// Capitals and digits stand between rows y+5 and y+11 at size 4, between y+7 and y+15
+// at size 5; descenders reach one row below the baseline; the marks over capitals
+// begin at row y+2 at size 4, where the layouts' boxes for text begin.
 TEST(FontMetrics, VerticalPlacementOfTheSmallFont) {
     struct Case {
         int size;
-        long capTop, baseline, lowest;
+        long capTop, baseline, lowest, markTop;
     };
-    for (Case k : {Case{4, 3, 11, 13}, Case{5, 4, 15, 17}}) {
+    for (Case k : {Case{4, 5, 11, 12, 2}, Case{5, 7, 15, 16, 4}}) {
         for (std::string_view s : {"0123456789"_cp, "ABCDEFGHIJKLMNOPRSTUVWXYZ"_cp, "bdhkl"_cp}) {
             Ink ink = InkOf(SmallFont, k.size, 0, 100, s);
             EXPECT_EQ(ink.minY, 100 + k.capTop) << s << " size " << k.size;
             EXPECT_EQ(ink.maxY, 100 + k.baseline) << s << " size " << k.size;
         }
         Ink lower = InkOf(SmallFont, k.size, 0, 100, "acemnorsuvwxz");
-        EXPECT_GE(lower.minY, 100 + k.capTop);
+        EXPECT_GT(lower.minY, 100 + k.capTop);
         EXPECT_EQ(lower.maxY, 100 + k.baseline);
         Ink desc = InkOf(SmallFont, k.size, 0, 100, "gjpqy,;");
-        EXPECT_LE(desc.maxY, 100 + k.lowest);
+        EXPECT_EQ(desc.maxY, 100 + k.lowest);
         Ink accented = InkOf(SmallFont, k.size, 0, 100, "ŠŽŘČŮÁÉšžřčůáé"_cp);
-        EXPECT_GE(accented.minY, 100);
+        EXPECT_EQ(accented.minY, 100 + k.markTop);
     }
 }
 
-TEST(FontMetrics, SizeFiveIsAboutAThirdLargerThanSizeFour) {
+// Every glyph inks only rows y+2 to y+12 at size 4 (the open dialog's bar under a file
+// name, the plan's piece number above a name) and y+2 to y+16 at size 5 (the text
+// field's face, title bars, buttons).
+TEST(FontMetrics, EverySmallGlyphStaysInTheRowsGivenToText) {
+    struct Case {
+        int size;
+        long top, bottom;
+    };
+    for (Case k : {Case{4, 2, 12}, Case{5, 2, 16}})
+        for (int c = 1; c <= 254; ++c) {
+            Ink ink = InkOf(SmallFont, k.size, 0, 100, Code(c));
+            if (ink.Empty()) continue;
+            EXPECT_GE(ink.minY, 100 + k.top) << "code " << c << " size " << k.size;
+            EXPECT_LE(ink.maxY, 100 + k.bottom) << "code " << c << " size " << k.size;
+        }
+}
+
+// The fields' layout gives a character 8 pixels at size 5; wider glyphs are condensed.
+TEST(FontMetrics, NoSmallGlyphAdvancesMoreThanEightPixelsAtSizeFive) {
+    for (int c = 1; c <= 254; ++c) EXPECT_LE(FontTextWidth(SmallFont, 5, Code(c)), 8) << "code " << c;
+    EXPECT_EQ(FontTextWidth(SmallFont, 5, "W"), 8);
+    EXPECT_EQ(FontTextWidth(SmallFont, 4, "W"), 9);
+}
+
+// About 6 pixels a character at size 4 and 8 at size 5, the widths the layouts assume.
+TEST(FontMetrics, AverageWidthsAtSizesFourAndFive) {
     EXPECT_EQ(FontTextWidth(SmallFont, 4, "0"), 5);
     EXPECT_EQ(FontTextWidth(SmallFont, 5, "0"), 7);
-    const std::string_view text = "Opravdu smazat tento objekt ?"_cp;
-    double four = FontTextWidth(SmallFont, 4, text), five = FontTextWidth(SmallFont, 5, text);
-    EXPECT_NEAR(four / text.size(), 6.0, 0.6);
-    EXPECT_NEAR(five / four, 4.0 / 3.0, 0.05);
+    for (std::string_view text : {"Opravdu smazat tento objekt ?"_cp, "Zadejte nové jméno objektu:"_cp,
+                                  "Soubor s tímto jménem již existuje. Má se přepsat ?"_cp}) {
+        double n = static_cast<double>(text.size());
+        EXPECT_NEAR(FontTextWidth(SmallFont, 4, text) / n, 6.0, 0.6) << Cp852ToUtf8(text);
+        EXPECT_NEAR(FontTextWidth(SmallFont, 5, text) / n, 8.0, 0.6) << Cp852ToUtf8(text);
+    }
 }
 
 // The about box: the title "Zar" at size 5 from y0 + 5 stays above the build mark at
