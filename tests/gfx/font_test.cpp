@@ -110,15 +110,15 @@ TEST(FontMetrics, AccentedLettersHaveDistinctGlyphs) {
 }
 
 // Ink of a small-font glyph starts at the pen and leaves the advance's last column free,
-// so that neighbours never touch (box drawing and blocks join up on purpose).
+// so that neighbours never touch (box drawing and blocks join up on purpose), and a
+// character at a field's end stays inside its rim.
 TEST(FontMetrics, SmallGlyphInkLiesWithinTheAdvance) {
     for (int size : {4, 5}) {
         for (int c = 1; c <= 254; ++c) {
             bool joins = (c >= 0xB0 && c <= 0xDF && c != 0xB5 && c != 0xB6 && c != 0xB7 && c != 0xB8 &&
                           c != 0xBD && c != 0xBE && c != 0xC6 && c != 0xC7 && c != 0xCF && c != 0xD0 &&
                           c != 0xD1 && c != 0xD2 && c != 0xD3 && c != 0xD4 && c != 0xD5 && c != 0xD6 &&
-                          c != 0xD7 && c != 0xD8 && c != 0xDD && c != 0xDE) ||
-                         c == '_';
+                          c != 0xD7 && c != 0xD8 && c != 0xDD && c != 0xDE);
             Ink ink = InkOf(SmallFont, size, 100, 100, Code(c));
             if (ink.Empty()) continue;
             int advance = FontTextWidth(SmallFont, size, Code(c));
