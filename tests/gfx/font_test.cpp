@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "gfx/cp852.h"
 #include "gfx/font.h"
+#include "gfx/font_glyphs.h"
 #include "gfx/graphics.h"
 
 namespace zar {
@@ -91,22 +94,64 @@ TEST(FontMetrics, StrokedFontsDrawEveryCodeButZeroAnd255) {
     }
 }
 
-// Accented letters differ from their base letter and from each other.
+using PixelSet = std::set<std::pair<long, long>>;
+
+PixelSet PixelsOf(int size, char c) {
+    PixelSet px;
+    FontDrawText(SmallFont, size, 0, 0, std::string_view(&c, 1), [&](long x, long y) { px.insert({x, y}); });
+    return px;
+}
+
+// Accented letters differ from their base letter and from each other, at both sizes.
 TEST(FontMetrics, AccentedLettersHaveDistinctGlyphs) {
     const std::string_view letters = "aáäąăâeéěëęiíîoóöôőuúůüűyýcčćçdďđnňńrřŕsšśştťţzžźżlľĺł"
                                      "AÁÄĄĂÂEÉĚËĘIÍÎOÓÖÔŐUÚŮÜŰYÝCČĆÇDĎĐNŇŃRŘŔSŠŚŞTŤŢZŽŹŻLĽĹŁ"_cp;
-    std::vector<std::vector<std::pair<long, long>>> shapes;
-    for (char c : letters) {
-        std::vector<std::pair<long, long>> px;
-        FontDrawText(SmallFont, 4, 0, 0, std::string_view(&c, 1), [&](long x, long y) { px.emplace_back(x, y); });
-        std::sort(px.begin(), px.end());
-        px.erase(std::unique(px.begin(), px.end()), px.end());
-        shapes.push_back(px);
+    for (int size : {4, 5}) {
+        std::vector<PixelSet> shapes;
+        for (char c : letters) shapes.push_back(PixelsOf(size, c));
+        for (std::size_t i = 0; i < shapes.size(); ++i)
+            for (std::size_t j = i + 1; j < shapes.size(); ++j)
+                EXPECT_NE(shapes[i], shapes[j]) << Cp852ToUtf8(letters.substr(i, 1)) << " and "
+                                                << Cp852ToUtf8(letters.substr(j, 1)) << " size " << size;
     }
-    for (std::size_t i = 0; i < shapes.size(); ++i)
-        for (std::size_t j = i + 1; j < shapes.size(); ++j)
-            EXPECT_NE(shapes[i], shapes[j]) << Cp852ToUtf8(letters.substr(i, 1)) << " and "
-                                            << Cp852ToUtf8(letters.substr(j, 1));
+}
+
+// Every mark over a letter, on capitals and small letters: centred on the letter's ink,
+// its own mirror image where its shape is (all but the acutes), and apart from the
+// letter by a blank row (the ring sits right on it, yet touches no pixel of it).
+TEST(FontMetrics, MarksOverLettersAreCentredAndApart) {
+    for (int size : {4, 5})
+        for (int i = 0; i < ComposedGlyphCount; ++i) {
+            const ComposedGlyph& g = ComposedGlyphs[i];
+            const Accent a = g.accent;
+            if (g.base == ' ' || !(a == Accent::Acute || a == Accent::Caron || a == Accent::Ring ||
+                                   a == Accent::Circumflex || a == Accent::Umlaut || a == Accent::Dot ||
+                                   a == Accent::DoubleAcute || a == Accent::Breve))
+                continue;
+            const std::string name = Cp852ToUtf8(std::string(1, static_cast<char>(g.code))) + " size " + std::to_string(size);
+            const PixelSet all = PixelsOf(size, static_cast<char>(g.code)), base = PixelsOf(size, g.base);
+            PixelSet letter, mark;
+            for (auto p : all) (base.count(p) ? letter : mark).insert(p);
+            ASSERT_FALSE(mark.empty()) << name;
+            ASSERT_FALSE(letter.empty()) << name;
+            auto box = [](const PixelSet& s) {
+                long x1 = LONG_MAX, x2 = LONG_MIN, y1 = LONG_MAX, y2 = LONG_MIN;
+                for (auto [x, y] : s) {
+                    x1 = std::min(x1, x), x2 = std::max(x2, x), y1 = std::min(y1, y), y2 = std::max(y2, y);
+                }
+                return std::array<long, 4>{x1, x2, y1, y2};
+            };
+            auto [lx1, lx2, ly1, ly2] = box(letter);
+            auto [mx1, mx2, my1, my2] = box(mark);
+            EXPECT_EQ(mx1 + mx2, lx1 + lx2) << name << ": off centre";
+            if (a != Accent::Acute && a != Accent::DoubleAcute) {
+                for (auto [x, y] : mark) EXPECT_TRUE(mark.count({mx1 + mx2 - x, y})) << name << ": lopsided";
+            }
+            EXPECT_LT(my2, ly1 - (a == Accent::Ring ? 0 : 1)) << name;
+            for (auto [x, y] : mark)
+                for (long dy = -1; dy <= 1; ++dy)
+                    for (long dx = -1; dx <= 1; ++dx) EXPECT_FALSE(letter.count({x + dx, y + dy})) << name << ": touches";
+        }
 }
 
 // Ink of a small-font glyph starts at the pen and leaves the advance's last column free,
