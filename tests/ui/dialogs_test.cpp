@@ -339,6 +339,14 @@ TEST(DialogReview, Pictures) {
         EXPECT_TRUE(StillOpen([&] { NamingDialog(name); }));
         WriteReview("naming-dialog");
     }
+    {
+        // Every accented capital a name takes, then the widest letters, to the end.
+        HeadlessSession session(Input("type ŽŠČŘĎŤŇÁÉÍÚÝĚĽ Wmwď"));
+        PaintPattern();
+        std::string name;
+        EXPECT_TRUE(StillOpen([&] { NamingDialog(name); }));
+        WriteReview("naming-dialog-full");
+    }
 }
 
 }  // namespace

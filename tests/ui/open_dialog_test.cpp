@@ -307,5 +307,14 @@ TEST(OpenDialogLayout, EverySelectedNameIsWholeOnItsBar) {
     }
 }
 
+TEST(OpenDialogReview, NamesWithUnderscoresAndDescenders) {
+    HeadlessSession session("wait 50");
+    ClearDevice();
+    std::string name;
+    const std::vector<std::string> list = {"pokus_g", "Wg_pWqjy", "plan_2", "jpqy_gj", "ABCDEFGH", "mWMwjgpq"};
+    EXPECT_TRUE(StillOpen([&] { OpenDesignDialog(list, name); }));
+    WriteReview("open-dialog-names");
+}
+
 }  // namespace
 }  // namespace zar
