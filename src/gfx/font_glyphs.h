@@ -11,8 +11,9 @@ const uint8_t* BitmapGlyph(uint8_t code);
 // polylines "x,y x,y ..." separated by '|'; a single point is a dot. Ink lies in columns
 // 0 .. advance - 2.
 // Small font: capitals and digits span rows 5 to 11 (the baseline), lowercase letters rows
-// 7 to 11, ascenders start at row 5, descenders reach row 12; rows 2 to 4 are left to the
-// marks of accented letters. Fractional coordinates choose the rounding at size 5.
+// 7 to 11, ascenders start at row 5, descenders reach row 12; the marks of accented
+// letters sit above the letter with a blank row between, no higher than row 2.
+// Fractional coordinates choose how a point rounds at size 5.
 // Triplex skeleton: capitals rows 3 to 11, lowercase 6 to 11, descenders to row 13.
 struct StrokeGlyph {
     uint8_t code;

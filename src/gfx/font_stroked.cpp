@@ -257,9 +257,7 @@ void AddStrokeMark(Outline& o, char base, Accent accent) {
             o.lines.push_back(base == 'L' ? Polyline{{2, 5}, {2, 6}} : Polyline{{b.maxX + 2, 5}, {b.maxX + 2, 6}});
             if (base != 'L') o.advance += 2;
             break;
-        case Accent::Stroke:
-            o.lines.push_back(base == 'L' ? Polyline{{0, 9}, {2, 7}} : Polyline{{0, 9}, {2, 7}});
-            break;
+        case Accent::Stroke: o.lines.push_back({{0, 9}, {2, 7}}); break;
         case Accent::Bar:
             o.lines.push_back(base == 'D' ? Polyline{{0, 8}, {2, 8}} : Polyline{{b.maxX - 2, 6}, {b.maxX, 6}});
             break;
