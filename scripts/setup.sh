@@ -4,7 +4,9 @@ setup_zar() {
     local what=$1
     local packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev)
     if [ "$what" = tests ]; then
-        packages+=(libgtest-dev xvfb xdotool x11-apps imagemagick)
+        # The real window, and the installed desktop entry, file type and package.
+        packages+=(libgtest-dev xvfb xdotool x11-apps x11-utils imagemagick
+                   desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl dpkg-dev man-db)
     fi
     local missing=()
     for p in "${packages[@]}"; do
