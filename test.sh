@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: once as built, once more under
-# the address and undefined-behaviour sanitizers.
+# the address and undefined-behaviour sanitizers; last the web page in a real browser.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
@@ -11,4 +11,7 @@ if [ "${ZAR_SKIP_SANITIZERS:-}" != 1 ]; then
     cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DZAR_SANITIZE=ON >/dev/null
     cmake --build build-sanitize -j"$jobs"
     ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+fi
+if [ "${ZAR_SKIP_WEB:-}" != 1 ]; then
+    ./web.sh test
 fi

@@ -18,9 +18,9 @@
 #include "platform/idle_run.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
+#include "platform/screen_scaling.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_picture.h"
-#include "platform/sdl/sdl_scaling.h"
 #include "platform/sdl/sdl_stats.h"
 
 namespace zar {
