@@ -66,7 +66,7 @@ now_ms() { date +%s%3N; }
 # One count from a ZAR_STATS file; 0 when there is none.
 stat_count() {
     [ -n "$1" ] && [ -r "$1" ] || { echo 0; return; }
-    awk -v k="$2" '$1 == k {print $2 + 0; found = 1} END {if (!found) print 0}' "$1"
+    awk -v k="$2" '$1 == k {printf "%.0f\n", $2; found = 1} END {if (!found) print 0}' "$1"
 }
 
 # Measures PID for SECONDS and prints: CPU %, wakeups/s, and from the stats file (when
