@@ -26,8 +26,8 @@ void WindowAction(int k, uint16_t x, uint16_t y);
 void WallAction(uint16_t x, uint16_t y);
 void FloorAction(uint16_t x, uint16_t y);
 
-// Empties the design and the screen, leaving the toolbar: what a new room and an
-// opened design start from.
+// Empties the design and the screen, leaving the toolbar, and forgets what there was to
+// undo: what a new room and an opened design start from.
 void ClearDesign();
 
 }  // namespace zar

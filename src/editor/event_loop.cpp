@@ -1,6 +1,7 @@
 #include "editor/event_loop.h"
 
 #include "editor/commands.h"
+#include "editor/history.h"
 #include "gfx/graphics.h"
 #include "model/design.h"
 #include "model/placement.h"
@@ -66,6 +67,9 @@ bool Keyboard() {
         ExtendedKeyPending = true;
         return true;
     }
+    // With nothing to undo or redo these are ordinary characters, ignored as all others.
+    if (code == KeyCtrlZ) return Undo();
+    if (code == KeyCtrlY) return Redo();
     return false;
 }
 
@@ -123,15 +127,22 @@ void RightButtonTurn() {
     ShowMouse(true);
 }
 
+void Turn() {
+    if (Keyboard()) return;
+    if (LeftButtonTurn()) return;
+    RightButtonTurn();
+}
+
 }  // namespace
 
 void EventLoop() {
     ShowMouse(true);
     for (;;) {
         Delay(150);
-        if (Keyboard()) continue;
-        if (LeftButtonTurn()) continue;
-        RightButtonTurn();
+        // A turn runs one command at most: what it changed in the design is one step.
+        WatchForChange();
+        Turn();
+        KeepChange();
     }
 }
 

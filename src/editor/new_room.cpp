@@ -1,4 +1,5 @@
 #include "editor/commands.h"
+#include "editor/history.h"
 #include "editor/session.h"
 #include "gfx/cp852.h"
 #include "gfx/graphics.h"
@@ -23,6 +24,7 @@ void Refuse(std::string_view text) {
 
 void ClearDesign() {
     ClearDesignModel();
+    ForgetHistory();
     ClearDevice();
     DrawToolbar();
 }

@@ -1,6 +1,7 @@
 #include "editor/session.h"
 
 #include "editor/event_loop.h"
+#include "editor/history.h"
 
 namespace zar {
 
@@ -9,6 +10,7 @@ bool ConfirmMode = true;
 void ResetEditor() {
     ConfirmMode = true;
     ExtendedKeyPending = false;
+    ForgetHistory();
 }
 
 }  // namespace zar

@@ -6,7 +6,8 @@ namespace zar {
 // deleting, new room, opening and a successful export do not ask or announce.
 extern bool ConfirmMode;
 
-// The editor's part of a program reset: confirmations on, no key half read.
+// The editor's part of a program reset: confirmations on, no key half read, nothing to
+// undo.
 void ResetEditor();
 
 }  // namespace zar

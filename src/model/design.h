@@ -17,6 +17,7 @@ struct ShortText {
 
     std::string Str() const { return std::string(reinterpret_cast<const char*>(bytes.data()), length); }
     void Set(std::string_view text);
+    bool operator==(const ShortText&) const = default;
 };
 
 struct Room {
@@ -44,6 +45,8 @@ struct PlanItem {
     uint16_t Top = 0;
     ShortText Name;
     uint8_t StateCode = 0;
+
+    bool operator==(const PlanItem&) const = default;
 };
 
 struct ItemList {

@@ -19,6 +19,9 @@ inline constexpr uint8_t KeyBackspace = 8;
 inline constexpr uint8_t KeyTab = 9;
 inline constexpr uint8_t KeyEnter = 13;
 inline constexpr uint8_t KeyEsc = 27;
+// Ctrl with a letter gives the letter's place in the alphabet, A 1 to Z 26.
+inline constexpr uint8_t KeyCtrlY = 25;
+inline constexpr uint8_t KeyCtrlZ = 26;
 // What comes before the scan code of an extended key.
 inline constexpr uint8_t ExtendedPrefix = 0;
 

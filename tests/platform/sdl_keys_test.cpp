@@ -24,10 +24,18 @@ TEST(SdlKeys, KeysThatTypeNoTextGiveTheirCodes) {
         {SDL_SCANCODE_K, KMOD_LALT, {0, 37}, true},       {SDL_SCANCODE_Q, KMOD_RALT, {0, 16}, true},
         {SDL_SCANCODE_M, KMOD_LALT, {0, 50}, true},       {SDL_SCANCODE_Z, KMOD_LALT | KMOD_LSHIFT, {0, 44}, true},
         {SDL_SCANCODE_P, KMOD_LALT | KMOD_CAPS, {0, 25}, true},
-        // Letters without Alt come as text; AltGr types text too.
+        // Ctrl+letter: the control code of the key's position, A 1 to Z 26, and no text.
+        {SDL_SCANCODE_A, KMOD_LCTRL, {1}, true},          {SDL_SCANCODE_Z, KMOD_LCTRL, {26}, true},
+        {SDL_SCANCODE_Y, KMOD_RCTRL, {25}, true},         {SDL_SCANCODE_Z, KMOD_LCTRL | KMOD_LSHIFT, {26}, true},
+        {SDL_SCANCODE_M, KMOD_LCTRL, {13}, true},         {SDL_SCANCODE_Y, KMOD_LCTRL | KMOD_CAPS, {25}, true},
+        // Keys other than letters are the same with Ctrl as without.
+        {SDL_SCANCODE_RETURN, KMOD_LCTRL, {13}, false},   {SDL_SCANCODE_F1, KMOD_LCTRL, {0, 59}, false},
+        {SDL_SCANCODE_1, KMOD_LCTRL, {}, false},          {SDL_SCANCODE_LCTRL, KMOD_LCTRL, {}, false},
+        // Letters without Alt or Ctrl come as text; AltGr, also as Ctrl with Alt, types text too.
         {SDL_SCANCODE_A, KMOD_NONE, {}, false},           {SDL_SCANCODE_A, KMOD_LSHIFT, {}, false},
         {SDL_SCANCODE_V, KMOD_LCTRL | KMOD_LALT, {}, false}, {SDL_SCANCODE_V, KMOD_MODE, {}, false},
         {SDL_SCANCODE_V, KMOD_RALT | KMOD_MODE, {}, false}, {SDL_SCANCODE_1, KMOD_LALT, {}, false},
+        {SDL_SCANCODE_Z, KMOD_RCTRL | KMOD_RALT, {}, false}, {SDL_SCANCODE_Z, KMOD_LCTRL | KMOD_MODE, {}, false},
         {SDL_SCANCODE_F12, KMOD_NONE, {}, false},         {SDL_SCANCODE_LALT, KMOD_LALT, {}, false},
     };
     for (const auto& c : cases) {
@@ -37,6 +45,17 @@ TEST(SdlKeys, KeysThatTypeNoTextGiveTheirCodes) {
         EXPECT_EQ(BytesOf(m), c.bytes);
         EXPECT_EQ(m.dropText, c.dropText);
     }
+}
+
+TEST(SdlKeys, CtrlFollowsTheLetterOnTheKeyAltItsPlace) {
+    // A Czech QWERTZ layout: the key in the US Y place is marked Z.
+    EXPECT_EQ(BytesOf(TranslateKeyDown(SDL_SCANCODE_Y, KMOD_LCTRL, false, SDLK_z)), std::vector<uint8_t>{26});
+    EXPECT_EQ(BytesOf(TranslateKeyDown(SDL_SCANCODE_Z, KMOD_LCTRL, false, SDLK_y)), std::vector<uint8_t>{25});
+    EXPECT_EQ(BytesOf(TranslateKeyDown(SDL_SCANCODE_Y, KMOD_LALT, false, SDLK_z)), (std::vector<uint8_t>{0, 21}));
+    // A layout with no Latin letter on the key: its US place.
+    EXPECT_EQ(BytesOf(TranslateKeyDown(SDL_SCANCODE_Z, KMOD_LCTRL, false, SDLK_UNKNOWN)), std::vector<uint8_t>{26});
+    // A letter the layout puts on a key that is no letter key in the US places.
+    EXPECT_EQ(BytesOf(TranslateKeyDown(SDL_SCANCODE_SEMICOLON, KMOD_LCTRL, false, SDLK_z)), std::vector<uint8_t>{26});
 }
 
 TEST(SdlKeys, RepeatedKeysRepeatTheirCodes) {

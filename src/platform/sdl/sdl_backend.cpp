@@ -220,7 +220,7 @@ void SdlBackend::Handle(const SDL_Event& e) {
                 forcePresent_ = true;
             break;
         case SDL_KEYDOWN: {
-            KeyMeaning m = TranslateKeyDown(e.key.keysym.scancode, e.key.keysym.mod, e.key.repeat != 0);
+            KeyMeaning m = TranslateKeyDown(e.key.keysym.scancode, e.key.keysym.mod, e.key.repeat != 0, e.key.keysym.sym);
             if (m.kind == KeyMeaning::ToggleFullScreen) ToggleFullScreen();
             for (int i = 0; i < m.count; ++i) PushKey(m.bytes[i]);
             dropText_ = m.dropText;

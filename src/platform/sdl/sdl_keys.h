@@ -16,9 +16,10 @@ struct KeyMeaning {
     bool dropText = false;
 };
 
-// A key going down. Only keys that do not type text are meant here; typed characters
-// come from the text input events.
-KeyMeaning TranslateKeyDown(SDL_Scancode scancode, uint16_t modifiers, bool repeat);
+// A key going down: its position, the modifiers held and the key's meaning in the
+// active layout. Only keys that do not type text are meant here; typed characters come
+// from the text input events.
+KeyMeaning TranslateKeyDown(SDL_Scancode scancode, uint16_t modifiers, bool repeat, SDL_Keycode key = SDLK_UNKNOWN);
 
 // The text of a text input event in code page 852; characters it lacks are dropped.
 std::string TranslateText(const char* utf8);
