@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: once as built, once more under
-# the address and undefined-behaviour sanitizers.
+# the address and undefined-behaviour sanitizers; then 300 random scripted sessions under
+# the sanitizers and each fuzz target for 60 s (ZAR_SKIP_FUZZ=1 skips both).
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
@@ -10,5 +11,9 @@ ctest --test-dir build --output-on-failure -j"$jobs"
 if [ "${ZAR_SKIP_SANITIZERS:-}" != 1 ]; then
     cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DZAR_SANITIZE=ON >/dev/null
     cmake --build build-sanitize -j"$jobs"
+    if [ "${ZAR_SKIP_FUZZ:-}" != 1 ]; then
+        bench/soak.sh 300 "$(( jobs < 4 ? jobs : 4 ))" 1 build-sanitize
+        bench/fuzz.sh 60 build-fuzz
+    fi
     ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 fi

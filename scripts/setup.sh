@@ -4,7 +4,7 @@ setup_zar() {
     local what=$1
     local packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev)
     if [ "$what" = tests ]; then
-        packages+=(libgtest-dev xvfb xdotool x11-apps imagemagick)
+        packages+=(libgtest-dev xvfb xdotool x11-apps imagemagick clang-14 libclang-rt-14-dev)
     fi
     local missing=()
     for p in "${packages[@]}"; do
@@ -25,4 +25,22 @@ setup_zar() {
     else
         cmake --build build -j"$jobs" --target zar
     fi
+}
+
+# Sourced by bench/fuzz.sh: installs clang and its fuzzer runtime when missing, then
+# builds the libFuzzer targets and the seed maker in BUILD-DIR.
+# Usage: setup_fuzz BUILD-DIR
+setup_fuzz() {
+    local build=$1
+    local installed
+    installed=$(dpkg-query -W -f='${Status}\n' clang-14 libclang-rt-14-dev 2>/dev/null | grep -c "install ok installed" || true)
+    if [ "$installed" != 2 ]; then
+        echo "Installing: clang-14 libclang-rt-14-dev"
+        local sudo=()
+        [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+        "${sudo[@]}" apt-get update -qq
+        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq clang-14 libclang-rt-14-dev
+    fi
+    CC=clang-14 CXX=clang++-14 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZAR_FUZZ=ON >/dev/null
+    cmake --build "$build" -j"$(nproc 2>/dev/null || echo 2)" --target fuzz-design fuzz-session zar-fuzz-seeds
 }
