@@ -24,7 +24,8 @@ public:
         RandomSession session;
         if (Chance(90)) session.programArgs = {"-n"};
         else Line("wait " + Num(Pick(200, 1500)));  // the about box, if it is shown
-        Line("pace " + Num(Pick(60, 400)));
+        // Mostly slow enough for the event loop to take each action in its own turns.
+        Line("pace " + Num(Chance(85) ? Pick(150, 450) : Pick(20, 150)));
         if (Chance(85)) NewRoom();
         const int actions = static_cast<int>(Pick(20, 120));
         for (int i = 0; i < actions; ++i) Action();
@@ -42,6 +43,16 @@ private:
     std::mt19937 random_;
     std::string script_;
     RoomPlace room_;
+    std::vector<std::pair<long, long>> placed_;  // where new pieces and openings were asked for
+
+    // A place where something was put, or anywhere on the floor.
+    std::pair<long, long> Something() {
+        if (!placed_.empty() && Chance(70)) {
+            auto [x, y] = placed_[static_cast<std::size_t>(Pick(0, static_cast<long>(placed_.size()) - 1))];
+            return {x + Pick(-3, 12), y + Pick(-3, 12)};
+        }
+        return {FloorX(), FloorY()};
+    }
 
     long Pick(long lo, long hi) { return std::uniform_int_distribution<long>(lo, hi)(random_); }
     bool Chance(int percent) { return Pick(1, 100) <= percent; }
@@ -49,16 +60,19 @@ private:
     void Line(const std::string& line) { script_ += line + "\n"; }
     void Key(const std::string& name) { Line("key " + name); }
     void Wait() { Line("wait " + Num(Pick(0, 700))); }
+    // Time for a dialog to take what was typed: it reads a key per blink of its caret.
+    void Settle() { Line("wait " + Num(Chance(85) ? Pick(1500, 3500) : Pick(0, 1500))); }
     void Click(const char* button, long x, long y) { Line(std::string("click ") + button + " " + Num(x) + " " + Num(y)); }
 
     // A size as typed into a dialog: mostly sensible, sometimes at or past the limits,
     // sometimes no number at all.
     std::string Size() {
-        switch (Pick(0, 9)) {
+        switch (Pick(0, 11)) {
             case 0: return Num(Pick(0, 5));
             case 1: return Num(Pick(60000, 99999));
             case 2: return Chance(50) ? "" : "x1";
-            default: return Num(Pick(20, 1200));
+            case 3: return Num(Pick(1, 65535));
+            default: return Num(Pick(150, 1200));
         }
     }
 
@@ -81,17 +95,21 @@ private:
         Key("tab");
         if (!h.empty()) Line("type " + h);
         Key(Chance(90) ? "enter" : "esc");
-        Wait();
-        const long cw = std::atol(w.c_str()), ch = std::atol(h.c_str());
-        if (cw > 0 && ch > 0 && cw <= 65535 && ch <= 65535) {
+        Settle();
+        // The size fields take four digits and drop the rest.
+        const long cw = std::atol(w.substr(0, 4).c_str()), ch = std::atol(h.substr(0, 4).c_str());
+        if (cw > 0 && ch > 0 && cw <= 65535 && ch <= 65535 && std::max(cw, ch) <= 100 * std::min(cw, ch)) {
             ResetModel();
             SetScreenLayout(639, 479);
             SetUpRoom(static_cast<uint16_t>(cw), static_cast<uint16_t>(ch));
             const Room& r = TheDesign.room;
             room_ = {r.Left, r.Top, r.WidthPx, r.HeightPx};
             ResetModel();
+            placed_.clear();
+            if (Chance(10)) Key("enter");
+        } else if (Chance(90)) {
+            Key("enter");  // the refusal's box
         }
-        if (Chance(30)) Key("enter");  // whatever refusal it met
     }
 
     // A dialog answered with two sizes, or left.
@@ -101,18 +119,24 @@ private:
         Key("tab");
         Line("type " + Num(Pick(5, 300)));
         Key(Chance(85) ? "enter" : "esc");
-        Wait();
+        Settle();
         if (Chance(40)) Key("enter");
     }
 
     // A context menu where something may be, and one of its entries.
+    // The first entry (a new piece, door or window) most often.
     void ContextMenu(long x, long y) {
         Click("right", x, y);
         Wait();
         const long mx = std::min(x, 639L - 150), my = std::min(y, 479L - 210);
-        Click("left", mx + 30, my + 10 + 15 * Pick(0, 9));
+        const long entry = Chance(40) ? 0 : Pick(0, 6);
+        if (entry == 0) placed_.emplace_back(x, y);
+        Click("left", mx + 30, my + 13 + 20 * entry);
         if (Chance(60)) TwoSizes();
-        else if (Chance(50)) Line("type " + Name());
+        else if (Chance(50)) {
+            Line("type " + Name());
+            Settle();
+        }
         if (Chance(50)) Key(Chance(50) ? "enter" : "esc");
     }
 
@@ -128,7 +152,7 @@ private:
     }
 
     void Drag() {
-        long x = FloorX(), y = FloorY();
+        auto [x, y] = Something();
         Line("move " + Num(x) + " " + Num(y));
         Line(Chance(80) ? "down left" : "down right");
         for (int i = Pick(1, 6); i > 0; --i) {
@@ -153,7 +177,11 @@ private:
         switch (Pick(0, 19)) {
             case 0: NewRoom(); break;
             case 1:
-            case 2: ContextMenu(FloorX(), FloorY()); break;  // a new piece, or a piece's menu
+            case 2: {
+                auto [x, y] = Something();
+                ContextMenu(x, y);  // a new piece, or a piece's menu
+                break;
+            }
             case 3:
             case 4: {
                 auto [x, y] = WallPoint();
@@ -168,7 +196,7 @@ private:
                 Wait();
                 Line("type " + Name());
                 Key("enter");
-                Wait();
+                Settle();
                 if (Chance(50)) Key(Chance(70) ? "enter" : "esc");
                 break;
             case 9: Key("alt+u"); Wait(); if (Chance(30)) Key("enter"); break;
