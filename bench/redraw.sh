@@ -6,5 +6,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j8 --target redraw-bench >/dev/null
+cmake --build "$build" -j4 --target redraw-bench >/dev/null
 "$build/redraw-bench" "${2:-1}"

@@ -21,12 +21,6 @@ namespace {
 
 volatile unsigned long sink;  // keeps the answers of the hit tests from being dropped
 
-void WriteBytes(const char* name, std::span<const uint8_t> bytes) {
-    std::FILE* f = std::fopen(name, "wb");
-    Check(f != nullptr, "cannot write the case file");
-    Check(std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size(), "cannot write the case file");
-    Check(std::fclose(f) == 0, "cannot write the case file");
-}
 
 bool SameItem(const PlanItem& a, const PlanItem& b) {
     return a.WidthCm == b.WidthCm && a.HeightCm == b.HeightCm && a.OffsetXCm == b.OffsetXCm &&
@@ -109,7 +103,7 @@ void DrawItems() {
 
 void RunDesignCase(std::span<const uint8_t> bytes) {
     HeadlessSession session;
-    WriteBytes("case.rzv", bytes);
+    WriteCaseFile("case.rzv", bytes);
     DesignFileContents contents;
     if (ReadDesignFile("case", contents) != FileError::None) return;
     TakeDesign(contents);

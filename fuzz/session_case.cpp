@@ -17,12 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void WriteBytes(const char* name, std::span<const uint8_t> bytes) {
-    std::FILE* f = std::fopen(name, "wb");
-    Check(f != nullptr, "cannot write the case file");
-    Check(std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size(), "cannot write the case file");
-    Check(std::fclose(f) == 0, "cannot write the case file");
-}
 
 // Where a click on an item lands: its middle, on the screen.
 struct Target {
@@ -86,7 +80,7 @@ void RunSessionCase(std::span<const uint8_t> bytes) {
     fs::remove_all(dir);
     fs::create_directory(dir);
     fs::current_path(dir);
-    WriteBytes("a.rzv", bytes);
+    WriteCaseFile("a.rzv", bytes);
 
     bool loaded = false;
     std::string script;
