@@ -170,7 +170,17 @@ private:
             "enter", "esc",   "tab",   "backspace", "space", "f1",    "f2",    "f5",    "f10",   "alt+a",
             "alt+n", "alt+o", "alt+u", "alt+j",     "alt+t", "alt+m", "alt+k", "alt+x", "code 0", "code 26",
             "code 25", "code 224", "a", "1", "ž", "code 255", "code 13", "code 8"};
-        for (int i = Pick(1, 4); i > 0; --i) Key(keys[static_cast<std::size_t>(Pick(0, keys.size() - 1))]);
+        for (int i = Pick(1, 4); i > 0; --i) {
+            const std::string key = keys[static_cast<std::size_t>(Pick(0, keys.size() - 1))];
+            Key(key);
+            if (key == "f1" && Chance(80)) LeaveHelp();
+        }
+    }
+
+    // The help page goes only by its button.
+    void LeaveHelp() {
+        Wait();
+        Click("left", 530, 460);
     }
 
     void Action() {
@@ -219,8 +229,8 @@ private:
             case 12:  // help from the key or the icon
                 if (Chance(50)) Key("f1");
                 else Click("left", Layout.HelpIconX + 8, Layout.HelpIconY + 8);
-                Wait();
-                Click("left", X(), Y());
+                if (Chance(85)) LeaveHelp();
+                else Click("left", X(), Y());
                 break;
             case 13:  // measuring
                 if (Chance(50)) Key("alt+m");
