@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the editor with the given arguments.
+# Installs what is missing, builds in the repository, and starts the editor with the
+# given arguments in the directory it was called from: designs and pictures go there.
 set -euo pipefail
-cd "$(dirname "$0")"
-source scripts/setup.sh
-setup_zar program
-exec build/zar "$@"
+here=$(cd "$(dirname "$0")" && pwd)
+(cd "$here" && source scripts/setup.sh && setup_zar program)
+exec "$here/build/zar" "$@"

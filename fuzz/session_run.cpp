@@ -73,6 +73,8 @@ SessionOutcome RunSessionIn(const fs::path& dir, const RandomSession& session) {
             std::error_code error;
             if (fs::file_size(entry.path(), error) != PictureHeaderSize + 480u * 80u * 2u)
                 outcome.faults.push_back("the picture it wrote, " + name + ", has the wrong size");
+        } else {
+            outcome.faults.push_back("it left " + name + " behind (a save's temporary file?)");
         }
     }
     fs::current_path(home);

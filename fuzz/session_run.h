@@ -17,7 +17,8 @@ struct SessionOutcome {
 
 // Empties `dir`, runs the session there with the program's standard output thrown
 // away, then checks: the run ended by quitting or by running out of script, every
-// design it wrote loads again, every picture has a picture's size.
+// design it wrote loads again, every picture has a picture's size, and it left no
+// other file.
 SessionOutcome RunSessionIn(const std::filesystem::path& dir, const RandomSession& session);
 
 }  // namespace zar::fuzz

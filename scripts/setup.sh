@@ -4,7 +4,10 @@ setup_zar() {
     local what=$1
     local packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev)
     if [ "$what" = tests ]; then
-        packages+=(libgtest-dev xvfb xdotool x11-apps imagemagick clang-14 libclang-rt-14-dev)
+        # The real window, the installed desktop entry, file type and package, the fuzzers.
+        packages+=(libgtest-dev xvfb xdotool x11-apps x11-utils imagemagick
+                   desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl dpkg-dev man-db
+                   clang-14 libclang-rt-14-dev)
     fi
     local missing=()
     for p in "${packages[@]}"; do

@@ -1,12 +1,17 @@
 #include "app/startup.h"
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "app/about_screen.h"
+#include "app/command_line.h"
+#include "editor/commands.h"
 #include "editor/event_loop.h"
+#include "editor/file_commands.h"
 #include "editor/session.h"
+#include "files/file_names.h"
+#include "files/write_calls.h"
+#include "gfx/cp852.h"
 #include "gfx/graphics.h"
 #include "model/design.h"
 #include "model/scaling.h"
@@ -14,6 +19,7 @@
 #include "platform/graph_init.h"
 #include "render/toolbar.h"
 #include "ui/backgrounds.h"
+#include "ui/boxes.h"
 #include "ui/mouse.h"
 
 namespace zar {
@@ -53,6 +59,14 @@ void MemoryCheck() {
     }
 }
 
+// A design named on the command line opens as if chosen in the open dialog of its own
+// directory, which becomes the current one: saving and exporting write next to it.
+void OpenGivenDesign(const std::string& path) {
+    std::string baseName;
+    if (EnterDesignDirectory(path, baseName)) OpenDesign(baseName);
+    else MessageBox("Chyba"_cp, DesignFileMessage(FileError::CannotOpen));
+}
+
 }  // namespace
 
 void ResetProgram() {
@@ -60,6 +74,7 @@ void ResetProgram() {
     ResetPlatform();
     ResetModel();
     ResetUi();
+    ResetFiles();
     ResetEditor();
 }
 
@@ -70,7 +85,21 @@ void PrepareScreen() {
 }
 
 void ZarMain(int argc, char** argv) {
-    ConfirmMode = !(argc > 1 && (std::strcmp(argv[1], "-n") == 0 || std::strcmp(argv[1], "-N") == 0));
+    const CommandLine line = ParseCommandLine(argc, argv);
+    switch (line.action) {
+        case CommandLine::Help:
+            std::fputs(UsageText().c_str(), stdout);
+            ExitProgram(0);
+        case CommandLine::Version:
+            WriteLine(VersionLine());
+            ExitProgram(0);
+        case CommandLine::Wrong:
+            std::fflush(stdout);
+            std::fprintf(stderr, "%s\n", line.wrong.c_str());
+            ExitProgram(2);
+        case CommandLine::Run: break;
+    }
+    ConfirmMode = line.confirm;
     if (!MouseDetect()) {
         CloseGraph();
         Fail("Chyba - neni nainstalovan ovladac mysi !");
@@ -79,6 +108,7 @@ void ZarMain(int argc, char** argv) {
     MemoryCheck();
     ClearDesignModel();
     if (ConfirmMode) AboutScreen();
+    if (!line.design.empty()) OpenGivenDesign(line.design);
     EventLoop();
 }
 

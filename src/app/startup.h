@@ -2,8 +2,10 @@
 
 namespace zar {
 
-// The program's entry: start-up checks, then the event loop. Ends only through
-// ExitProgram (quit or a start-up failure).
+// The program's entry: the command line, start-up checks, the design named on the
+// command line, then the event loop. Ends only through ExitProgram: 0 after quitting
+// or --help or --version, 1 after a start-up failure, 2 for a wrong command line (its
+// line on standard error, before anything is opened).
 [[noreturn]] void ZarMain(int argc, char** argv);
 
 // Puts every global of the program back to its start value, layer by layer: graphics

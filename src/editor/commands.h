@@ -2,6 +2,7 @@
 // The commands the event loop hands its events to. Each runs to completion, entered
 // and left with the mouse cursor hidden.
 #include <cstdint>
+#include <string>
 
 namespace zar {
 
@@ -16,6 +17,8 @@ void SaveCommand();
 void SaveAsCommand();
 void PrintCommand();
 void QuitCommand();
+// "Zar v1.40 (b116)": the first line written on quitting, and the program's version.
+std::string VersionLine();
 
 // Moves piece k with the mouse until it is put down; the piece has been erased.
 void DragPiece(int k);

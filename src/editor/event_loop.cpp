@@ -6,6 +6,7 @@
 #include "model/design.h"
 #include "model/placement.h"
 #include "model/scaling.h"
+#include "platform/close_request.h"
 #include "platform/keyboard.h"
 #include "render/icons.h"
 #include "render/plan.h"
@@ -128,6 +129,12 @@ void RightButtonTurn() {
 }
 
 void Turn() {
+    // A close request made in a drag, a box, a dialog or a menu has waited for the
+    // loop; here it asks as the quit key does.
+    if (TakeCloseRequest()) {
+        ExtendedKey(ScanAltK);
+        return;
+    }
     if (Keyboard()) return;
     if (LeftButtonTurn()) return;
     RightButtonTurn();

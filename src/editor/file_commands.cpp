@@ -72,24 +72,32 @@ bool WritePicture() {
     return true;
 }
 
-// The chosen file is read and checked before the question, and the current design is
-// given up only for one that loaded: a damaged file costs nothing.
 void OpenCommand() {
     const std::vector<std::string> names = ListDesignFiles();
     std::string name;
-    if (!OpenDesignDialog(names, name)) return;
+    if (OpenDesignDialog(names, name)) OpenDesign(name);
+}
+
+// The file is read and checked before the question, and the current design is given
+// up only for one that loaded: a damaged file costs nothing.
+void OpenDesign(const std::string& name) {
     DesignFileContents contents;
     if (const FileError error = ReadDesignFile(name, contents); error != FileError::None) {
         Refused(error);
         return;
     }
-    Room& room = TheDesign.room;
-    if (room.RoomExists && ConfirmMode && !YesNoBox("Potvrzení"_cp, "Otevřít uloženou místnost ?"_cp)) return;
+    if (TheDesign.room.RoomExists && ConfirmMode && !YesNoBox("Potvrzení"_cp, "Otevřít uloženou místnost ?"_cp))
+        return;
+    ShowOpenedDesign(contents, name);
+}
+
+void ShowOpenedDesign(const DesignFileContents& contents, const std::string& baseName) {
     ClearDesign();
     TakeDesign(contents);
     RedrawScreen();
+    Room& room = TheDesign.room;
     room.RoomExists = true;
-    room.DesignFileName = name;
+    room.DesignFileName = baseName;
     room.DesignNamed = true;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // Design files and pictures as the user meets them: the overwrite question before a
 // write, and a box saying what went wrong.
+#include <string>
 #include <string_view>
 
+#include "files/design_file.h"
 #include "files/file_error.h"
 
 namespace zar {
@@ -17,6 +19,13 @@ bool SaveDesign(std::string_view baseName, bool askBeforeOverwrite);
 // Reads baseName + ".rzv" into the design; false (after its box) when it cannot, the
 // design then unchanged.
 bool LoadDesign(std::string_view baseName);
+// The rest of "Otevřít" once a base name is chosen: the file read and checked, the
+// question when a room would be given up, then the design taken and drawn. A file
+// that cannot be loaded gets its box and leaves everything as it was.
+void OpenDesign(const std::string& baseName);
+// The design read from baseName's file put in place of the current one and drawn, as
+// "Otevřít" leaves it.
+void ShowOpenedDesign(const DesignFileContents& contents, const std::string& baseName);
 // Writes the screen to DesignFileName + ".pcx", asking first when the file exists;
 // true when the file was written completely. Failures are reported in a box.
 bool WritePicture();

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <string>
 
 #include "editor/commands.h"
 #include "gfx/cp852.h"
@@ -6,6 +7,7 @@
 #include "model/design.h"
 #include "model/scaling.h"
 #include "platform/backend.h"
+#include "platform/close_request.h"
 #include "platform/graph_init.h"
 #include "render/icons.h"
 #include "ui/boxes.h"
@@ -27,11 +29,17 @@ void MainMenuCommand() {
     }
 }
 
+std::string VersionLine() { return std::string("Zar v") + "1.40" + " (b" + std::to_string(116) + ")"; }
+
 void QuitCommand() {
     // The quit question has always carried this spelling of its title.
-    if (!YesNoBox("Potvzení"_cp, "Opravdu chcete skončit ?"_cp)) return;
+    if (!YesNoBox("Potvzení"_cp, "Opravdu chcete skončit ?"_cp)) {
+        // The question answers a close request made while it stood open as well.
+        ClearCloseRequest();
+        return;
+    }
     CloseGraph();
-    std::printf("Zar v%s (b%d)\n", "1.40", 116);
+    std::puts(VersionLine().c_str());
     std::puts("ZAR - navrh rozmisteni nabytku v mistnosti");
     ExitProgram(0);
 }

@@ -28,7 +28,8 @@ void PrintCommand() {
             bool written = WritePicture();
             if (!room.DesignNamed) room.DesignFileName.clear();
             if (written && ConfirmMode) {
-                MessageBox("Informace"_cp, std::string("Návrh byl uložen jako "_cp) + baseName + ".PCX");
+                // The name may be a file's from the open dialog, in UTF-8.
+                MessageBox("Informace"_cp, std::string("Návrh byl uložen jako "_cp) + Utf8ToCp852Shown(baseName) + ".PCX");
                 RedrawScreen();
                 return;
             }

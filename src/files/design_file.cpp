@@ -2,8 +2,10 @@
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "files/file_names.h"
+#include "files/file_replacement.h"
 #include "files/little_endian.h"
 #include "files/plan_item_record.h"
 #include "model/scaling.h"
@@ -25,7 +27,7 @@ struct FileCloser {
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
 bool ReadRecord(std::FILE* f, Record& r) { return std::fread(r.data(), 1, RecordSize, f) == RecordSize; }
-bool WriteRecord(std::FILE* f, const Record& r) { return std::fwrite(r.data(), 1, RecordSize, f) == RecordSize; }
+void AppendRecord(std::vector<uint8_t>& bytes, const Record& r) { bytes.insert(bytes.end(), r.begin(), r.end()); }
 
 // What the new-room command can make: both sizes 1 to 9999 cm, the longer at most 100
 // times the shorter. Anything else would break the scale or the drawing.
@@ -65,25 +67,33 @@ Record Header() {
     return r;
 }
 
-bool WriteList(std::FILE* f, const ItemList& list) {
-    for (int k = 1; k <= list.count; ++k)
-        if (!WriteRecord(f, EncodePlanItem(list[k]))) return false;
-    return true;
+void AppendList(std::vector<uint8_t>& bytes, const ItemList& list) {
+    for (int k = 1; k <= list.count; ++k) AppendRecord(bytes, EncodePlanItem(list[k]));
+}
+
+// The whole file: at most 91 records, some 25 kB.
+std::vector<uint8_t> DesignBytes() {
+    const Design& d = TheDesign;
+    std::vector<uint8_t> bytes;
+    bytes.reserve(RecordSize * (1u + d.furniture.count + d.doors.count + d.windows.count));
+    AppendRecord(bytes, Header());
+    AppendList(bytes, d.furniture);
+    AppendList(bytes, d.doors);
+    AppendList(bytes, d.windows);
+    return bytes;
 }
 
 }  // namespace
 
-std::string DesignFileName(std::string_view baseName) { return std::string(baseName) + ".rzv"; }
+std::string DesignFileName(std::string_view baseName) { return NameInDirectory(baseName, DesignExtension); }
 
 FileError WriteDesignFile(std::string_view baseName) {
-    const std::string name = DesignFileName(baseName);
-    std::FILE* f = PlainBaseName(baseName) && !SpecialFile(name) ? std::fopen(name.c_str(), "wb") : nullptr;
-    if (!f) return FileError::CannotCreate;
-    const Design& d = TheDesign;
-    bool written = WriteRecord(f, Header()) && WriteList(f, d.furniture) && WriteList(f, d.doors) &&
-                   WriteList(f, d.windows);
-    written = std::fclose(f) == 0 && written;
-    return written ? FileError::None : FileError::Incomplete;
+    if (!PlainBaseName(baseName)) return FileError::CannotCreate;
+    FileReplacement file(DesignFileName(baseName));
+    if (const FileError error = file.Begin(); error != FileError::None) return error;
+    const std::vector<uint8_t> bytes = DesignBytes();
+    if (!file.Write(bytes.data(), bytes.size())) return FileError::Incomplete;
+    return file.Commit();
 }
 
 FileError ReadDesignFile(std::string_view baseName, DesignFileContents& out) {

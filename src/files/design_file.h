@@ -13,7 +13,8 @@ namespace zar {
 
 std::string DesignFileName(std::string_view baseName);
 
-// Writes the whole design to baseName + ".rzv", replacing what was there.
+// Writes the whole design to baseName + ".rzv", replacing what was there only once the
+// new file is complete on the disk; on any failure the old file is left as it was.
 FileError WriteDesignFile(std::string_view baseName);
 
 // A design file read and checked but not yet put in place.

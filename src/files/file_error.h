@@ -9,8 +9,8 @@ enum class FileError {
     Unreadable,    // too short, or no file that can be read (a pipe, a device)
     BadVersion,    // a design file of another format version
     Damaged,       // counts or room sizes no design can have
-    CannotCreate,  // the file cannot be created for writing
-    Incomplete,    // a write or the close failed part way
+    CannotCreate,  // the file cannot be created for writing, or not put in place
+    Incomplete,    // a write, the flush to the disk or the close failed
 };
 
 }  // namespace zar

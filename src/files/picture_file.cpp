@@ -2,10 +2,10 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <vector>
 
 #include "files/file_names.h"
+#include "files/file_replacement.h"
 #include "files/little_endian.h"
 #include "gfx/graphics.h"
 #include "model/scaling.h"
@@ -58,29 +58,19 @@ std::vector<uint8_t> ScanLines() {
     return out;
 }
 
-// Writes the bytes and closes; false when either fails.
-bool WriteAndClose(std::FILE* f, const uint8_t* bytes, std::size_t size) {
-    bool written = std::fwrite(bytes, 1, size, f) == size;
-    return std::fclose(f) == 0 && written;
-}
-
 }  // namespace
 
-std::string PictureFileName(std::string_view baseName) { return std::string(baseName) + ".pcx"; }
+std::string PictureFileName(std::string_view baseName) { return NameInDirectory(baseName, PictureExtension); }
 
 FileError WritePictureFile(std::string_view fileName) {
-    const std::string name(fileName);
-    std::FILE* f = SpecialFile(name) ? nullptr : std::fopen(name.c_str(), "wb");
-    if (!f) return FileError::CannotCreate;
+    FileReplacement file{std::string(fileName)};
+    if (const FileError error = file.Begin(); error != FileError::None) return error;
     const Header header = PictureHeader();
-    if (!WriteAndClose(f, header.data(), header.size())) return FileError::Incomplete;
-
+    if (!file.Write(header.data(), header.size())) return FileError::Incomplete;
     // Whatever asked before has put the screen back, so only the picture is read.
-    f = std::fopen(name.c_str(), "ab");
-    if (!f) return FileError::CannotCreate;
     const std::vector<uint8_t> lines = ScanLines();
-    if (!WriteAndClose(f, lines.data(), lines.size())) return FileError::Incomplete;
-    return FileError::None;
+    if (!file.Write(lines.data(), lines.size())) return FileError::Incomplete;
+    return file.Commit();
 }
 
 }  // namespace zar

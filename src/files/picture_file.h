@@ -13,7 +13,7 @@ inline constexpr int PictureHeaderSize = 128;
 std::string PictureFileName(std::string_view baseName);
 
 // Writes the header, then reads the screen and writes its scan lines, replacing what
-// was under the name.
+// was under the name only once the new file is complete on the disk.
 FileError WritePictureFile(std::string_view fileName);
 
 }  // namespace zar

@@ -48,6 +48,10 @@ constexpr char32_t NextUtf8(std::string_view text, std::size_t& i) {
 
 // Converts UTF-8 to code page 852; characters it lacks are dropped.
 std::string Utf8ToCp852(std::string_view utf8);
+// For showing a name that comes from outside, such as a file name: every character
+// becomes one byte, "?" where code page 852 lacks it. A name that is not UTF-8 keeps
+// its printable ASCII bytes and shows "?" for each other byte.
+std::string Utf8ToCp852Shown(std::string_view name);
 std::string Cp852ToUtf8(std::string_view cp852);
 
 // A program text converted at compile time.

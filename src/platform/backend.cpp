@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/close_request.h"
 #include "platform/graph_init.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
@@ -52,6 +53,7 @@ void ExitProgram(int code) {
 void ResetPlatform() {
     ResetMouseDriver();
     ClearKeyBuffer();
+    ClearCloseRequest();
     GraphResult();
     NoteCall("start-up");
 }

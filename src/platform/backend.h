@@ -55,8 +55,8 @@ const char* LastCall();
 
 [[noreturn]] void ExitProgram(int code);
 
-// The platform's part of a program reset: the mouse driver, the key buffer and the
-// graphics result. The installed backend stays.
+// The platform's part of a program reset: the mouse driver, the key buffer, a close
+// request and the graphics result. The installed backend stays.
 void ResetPlatform();
 
 }  // namespace zar

@@ -1,5 +1,6 @@
 #include "script/headless_session.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "app/startup.h"
@@ -28,6 +29,8 @@ void HeadlessSession::Queue(std::string_view text) {
     backend_.Load(next, from);
     script_ = std::move(next);
 }
+
+void HeadlessSession::QueueCloseRequest() { backend_.RequestCloseAt(std::max(script_.cursor, Now())); }
 
 uint64_t HeadlessSession::Now() const { return backend_.Clock(); }
 

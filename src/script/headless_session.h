@@ -25,6 +25,9 @@ public:
     // Appends actions, scheduled after what is already queued (or from now). A bad
     // line throws std::invalid_argument with the message.
     void Queue(std::string_view script);
+    // The window's close button, pressed at the end of what is queued so far (the last
+    // action or wait); what is queued later comes after it.
+    void QueueCloseRequest();
     uint64_t Now() const;
     bool Snap(const std::string& name) const;  // writes outDir/name.png now
     HeadlessBackend& Platform() { return backend_; }

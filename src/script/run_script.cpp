@@ -76,7 +76,9 @@ int RunScript(const std::string& scriptText, const std::vector<std::string>& pro
         try {
             ZarMain(static_cast<int>(args.size()), argv.data());
         } catch (const RunEnded& ended) {
-            code = ended.exitCode;
+            // A command line the program refuses is a start-up failure here: exit code 2
+            // belongs to a bad script.
+            code = ended.exitCode == 2 ? 1 : ended.exitCode;
         } catch (...) {
             SetBackend(previous);
             throw;

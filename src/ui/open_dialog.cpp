@@ -42,10 +42,12 @@ std::string Fitting(std::string name) {
     return name;
 }
 
+// The names are the directory's, in UTF-8; they are shown in the program's letters.
 void WriteName(const ListView& v, int row, uint8_t colour) {
     SetTextStyle(SmallFont, HorizDir, 4);
     SetColor(colour);
-    OutTextXY(long{v.x} + 20, RowTop(v, row), Fitting(v.files[static_cast<std::size_t>(v.top + row - 2)]));
+    const std::string& name = v.files[static_cast<std::size_t>(v.top + row - 2)];
+    OutTextXY(long{v.x} + 20, RowTop(v, row), Fitting(Utf8ToCp852Shown(name)));
 }
 
 void DrawList(const ListView& v) {

@@ -5,7 +5,8 @@
 
 namespace zar {
 
-// Shows the base names (at most eight rows at a time, scrolled by its two buttons).
+// Shows the base names, file names in UTF-8 drawn in code page 852 letters (at most
+// eight rows at a time, scrolled by its two buttons).
 // True with the chosen name in baseName; false when cancelled or when the list is
 // empty (after its box), baseName then unchanged. Entered and left with the cursor
 // hidden.

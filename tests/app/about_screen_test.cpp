@@ -5,15 +5,16 @@
 #include <string>
 
 #include "app/about_screen.h"
-#include "app/screen_helpers.h"
 #include "editor/run_helpers.h"
 #include "gfx/cp852.h"
 #include "gfx/graphics.h"
 #include "platform/backend.h"
 #include "platform/keyboard.h"
 #include "render/fixtures.h"
+#include "render/icons.h"
 #include "render/toolbar.h"
 #include "script/headless_session.h"
+#include "support/pixels.h"
 #include "ui/modal_fixture.h"
 #include "ui/mouse.h"
 #include "ui/widgets.h"
@@ -51,9 +52,9 @@ TEST(AboutBox, PanelTitleVersionBuildMarkButtonAndSquare) {
     auto title = Ink([] { BoldText(X0 + 105, Y0 + 5, "Zar"_cp); });
     ASSERT_FALSE(title.empty());
     int shadow = 0;
-    for (Pixel p : title) {
+    for (Point p : title) {
         EXPECT_EQ(GetPixel(p.x + 1, p.y + 1), Blue) << p.x << "," << p.y;
-        if (!Contains(title, p.x - 1, p.y - 1)) {
+        if (!title.count({p.x - 1, p.y - 1})) {
             EXPECT_EQ(GetPixel(p.x, p.y), Black) << p.x << "," << p.y;
             ++shadow;
         }
@@ -67,11 +68,11 @@ TEST(AboutBox, PanelTitleVersionBuildMarkButtonAndSquare) {
     auto build = Ink([] { OutTextXY(X0 + 190, Y0 + 66, " (b116)"_cp); });
     for (const auto* ink : {&version, &build}) {
         ASSERT_FALSE(ink->empty());
-        for (Pixel p : *ink) EXPECT_EQ(GetPixel(p.x, p.y), Black) << p.x << "," << p.y;
+        for (Point p : *ink) EXPECT_EQ(GetPixel(p.x, p.y), Black) << p.x << "," << p.y;
     }
     for (long x = X0 + 105; x < X0 + 185; ++x)
         for (long y = Y0 + 70; y < Y0 + 78; ++y)
-            if (!Contains(version, x, y)) {
+            if (!version.count({x, y})) {
                 EXPECT_EQ(GetPixel(x, y), LightGray) << x << "," << y;
             }
 

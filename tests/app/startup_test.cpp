@@ -1,4 +1,5 @@
-// Start-up under scripted runs: the failures and their lines, the -n switch.
+// Start-up under scripted runs: the failures and their lines, the -n switch, the program
+// reset.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,8 +7,10 @@
 
 #include "app/startup.h"
 #include "editor/session.h"
+#include "files/write_calls.h"
 #include "gfx/graphics.h"
 #include "platform/backend.h"
+#include "platform/close_request.h"
 #include "platform/graph_init.h"
 #include "script/headless_session.h"
 
@@ -102,12 +105,12 @@ TEST(StartupFailure, NoMemoryForTheScreenBuffers) {
     }
 }
 
-TEST(StartupSwitch, OnlyAnExactFirstArgumentTurnsConfirmationsOff) {
+// Which words turn confirmations off; the rest of the command line is in
+// command_line_test.cpp.
+TEST(StartupSwitch, AnExactMinusNOrMinusCapitalNTurnsConfirmationsOff) {
     struct Case { std::vector<std::string> args; bool confirm; };
     const Case cases[] = {
-        {{}, true},           {{"-n"}, false},     {{"-N"}, false},      {{"-nx"}, true},
-        {{"n"}, true},        {{""}, true},        {{"x", "-n"}, true},  {{"-n", "x"}, false},
-        {{"--n"}, true},      {{"-n "}, true},
+        {{}, true}, {{"-n"}, false}, {{"-N"}, false}, {{""}, true}, {{"", "-n"}, false}, {{"-n", "-N"}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
@@ -127,6 +130,16 @@ TEST(StartupScript, BadScriptNeverStartsTheProgram) {
     EXPECT_EQ(run.code, 2);
     EXPECT_NE(err.find("line 3"), std::string::npos) << err;
     EXPECT_FALSE(ConfirmMode);  // start-up did not run
+}
+
+// What one run leaves behind never reaches the next: a close request not yet taken, the
+// system calls a test put in place for a save.
+TEST(ProgramReset, ForgetsACloseRequestAndPutsTheRealWriteCallsBack) {
+    RequestClose();
+    FileWriteCalls.write = [](int, const void*, std::size_t) -> ssize_t { return -1; };
+    ResetProgram();
+    EXPECT_FALSE(TakeCloseRequest());
+    EXPECT_EQ(FileWriteCalls.write, RealWriteCalls().write);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "model/design.h"
 #include "platform/mouse_driver.h"
 #include "render/fixtures.h"
+#include "support/cases.h"
+#include "support/pixels.h"
 
 namespace zar {
 namespace {
@@ -44,21 +46,40 @@ TEST(NewPiece, FromTheFloorMenuIsPutDownInTheMiddleOfTheScreen) {
     EXPECT_EQ(PointerY(), 218 + 21);
     Framebuffer shot = run.Shot("placed");
     EXPECT_EQ(FrameMisses(shot, {277, 218, 85, 43}, LightGreen), 0);
-    EXPECT_GT(CountIn(shot, 279, 220, 286, 227, LightGreen), 4);  // the number 1
+    EXPECT_GT(Count(shot, 279, 220, 286, 227, LightGreen), 4);  // the number 1
 }
 
 TEST(Drag, OutlineFollowsTheMouseInGreenAndThePieceIsPutDownWhereReleased) {
     auto run = RunOnPlan(OnePiece, "move 240 180\ndown left\nmove 290 200\nsnap drag\nup left\nwait 400\nsnap dropped\n");
     Framebuffer drag = run.Shot("drag"), dropped = run.Shot("dropped");
     EXPECT_EQ(FrameMisses(drag, {250, 180, 85, 43}, LightGreen), 0);  // over bare floor
-    EXPECT_EQ(CountIn(drag, 251, 181, 334, 222, LightGreen), 0);  // an outline only, no number
-    EXPECT_EQ(CountIn(drag, 200, 160, 249, 179, LightGreen), 0);  // erased from its old place
+    EXPECT_EQ(Count(drag, 251, 181, 334, 222, LightGreen), 0);  // an outline only, no number
+    EXPECT_EQ(Count(drag, 200, 160, 249, 179, LightGreen), 0);  // erased from its old place
     ASSERT_EQ(TheDesign.furniture.count, 1);
     EXPECT_EQ(TheDesign.furniture[1].Left, 250);
     EXPECT_EQ(TheDesign.furniture[1].Top, 180);
     EXPECT_EQ(PieceMisses(dropped, 1, LightGreen), 0);
     EXPECT_EQ(PointerX(), 250 + 42);
     EXPECT_EQ(PointerY(), 180 + 21);
+}
+
+// Keys other than Esc are read and dropped while a piece is dragged: no question, and
+// none of them reaches the event loop after the drop, where F1 would open the help page
+// and Alt+N the new room dialog.
+TEST(Drag, OtherKeysAreDroppedWhileDragging) {
+    const std::string grab = "move 240 180\ndown left\nmove 270 190\n";
+    // The loop reads a key a turn, 150 ms apart: the wait gives it time for all of them.
+    const std::string drop = "move 290 200\nsnap going\nup left\nwait 1500\nsnap dropped\n";
+    const ProgramRun plain = RunOnPlan(OnePiece, grab + drop);
+    const Pixels going = ReadShot(plain.dir / "going.png"), dropped = ReadShot(plain.dir / "dropped.png");
+    const ProgramRun typed =
+        RunOnPlan(OnePiece, grab + "key f1\nkey alt+n\ntype a\nkey enter\nkey space\n" + drop);
+    EXPECT_TRUE(SameScreen(ReadShot(typed.dir / "going.png"), going));
+    EXPECT_TRUE(SameScreen(ReadShot(typed.dir / "dropped.png"), dropped));
+    ASSERT_EQ(TheDesign.furniture.count, 1);
+    EXPECT_EQ(TheDesign.furniture[1].Left, 250);
+    EXPECT_EQ(TheDesign.furniture[1].Top, 180);
+    EXPECT_EQ(typed.exitCode, 3);
 }
 
 // Released over a forbidden place the outline stays red and keeps following the mouse
@@ -69,6 +90,8 @@ struct Forbidden {
     uint8_t state;
     int x, y;  // where the pointer takes the piece: Left = x - 40, Top = y - 20
 };
+
+void PrintTo(const Forbidden& c, std::ostream* os) { *os << c.name; }
 
 void WithSecondPiece() { AddPiece(350, 260, 100, 50, 0); }
 void WithOpenDoor() { AddDoor(Half::TopLeft, 100, 200, 1); }  // swing square (276, 69, 85, 85)
@@ -89,7 +112,7 @@ TEST_P(RedOutline, KeepsThePieceUpUntilItReachesAValidPlace) {
     Framebuffer before = run.Shot("before"), red = run.Shot("red"), released = run.Shot("released");
     const Box target{c.x - 40, c.y - 20, 85, 43};
     EXPECT_EQ(OutlineMisses(red, before, target, LightRed), 0);
-    EXPECT_EQ(std::memcmp(red.pixels, released.pixels, sizeof red.pixels), 0);
+    EXPECT_TRUE(SameScreen(red, released));
     EXPECT_EQ(TheDesign.furniture[1].Left, 200);
     EXPECT_EQ(TheDesign.furniture[1].Top, 260);
     EXPECT_EQ(PieceMisses(run.Shot("dropped"), 1, LightGreen), 0);
@@ -101,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Places, RedOutline,
                                          Forbidden{"OnTheMeasuringArea", Nothing, 0, 70, 450},
                                          Forbidden{"OnTheHelpIcon", Nothing, 0, 590, 450},
                                          Forbidden{"LiftedIntoAnOpenDoorsSwing", WithOpenDoor, 10, 340, 120}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 TEST(Drag, LiftedPieceGoesDownOverAnother) {
     auto run = RunOnPlan(
@@ -123,6 +146,8 @@ struct EdgeStep {
     int left, top;
 };
 
+void PrintTo(const EdgeStep& c, std::ostream* os) { *os << c.name; }
+
 class ScreenEdge : public testing::TestWithParam<EdgeStep> {};
 
 TEST_P(ScreenEdge, DropsTheAxisThatWouldLeaveTheScreen) {
@@ -142,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, ScreenEdge,
                                          EdgeStep{"PastTheTopEdge", 250, 19, 210, 160},
                                          EdgeStep{"ToTheBottomEdge", 240, 456, 200, 436},
                                          EdgeStep{"PastTheBottomEdge", 250, 457, 210, 160}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 TEST(Rotate, RightPressTurnsThePieceAboutItsCornerAndRelaysItsName) {
     auto run = RunOnPlan(
@@ -156,8 +181,8 @@ TEST(Rotate, RightPressTurnsThePieceAboutItsCornerAndRelaysItsName) {
     // Turned to 43 px wide the name no longer fits: only the number is drawn.
     Framebuffer turned = run.Shot("turned");
     EXPECT_EQ(FrameMisses(turned, {200, 160, 43, 85}, LightGreen), 0);
-    EXPECT_GT(CountIn(turned, 202, 162, 209, 169, LightGreen), 4);
-    EXPECT_EQ(CountIn(turned, 201, 170, 242, 244, LightGreen), 0);
+    EXPECT_GT(Count(turned, 202, 162, 209, 169, LightGreen), 4);
+    EXPECT_EQ(Count(turned, 201, 170, 242, 244, LightGreen), 0);
     // Turned back it shows the name again.
     const PlanItem& p = TheDesign.furniture[1];
     EXPECT_EQ(p.WidthPx, 85);
@@ -167,7 +192,7 @@ TEST(Rotate, RightPressTurnsThePieceAboutItsCornerAndRelaysItsName) {
     EXPECT_EQ(p.StateCode, 2);
     Framebuffer named = run.Shot("named"), back = run.Shot("back");
     EXPECT_EQ(PieceMisses(back, 1, LightGreen), 0);
-    EXPECT_GT(CountIn(back, 201, 170, 284, 202, LightGreen), 20);
+    EXPECT_GT(Count(back, 201, 170, 284, 202, LightGreen), 20);
     for (long y = 160; y <= 203; ++y)
         for (long x = 200; x <= 285; ++x) ASSERT_EQ(back.pixels[y][x], named.pixels[y][x]) << x << "," << y;
 }
@@ -193,6 +218,8 @@ struct TurnAt {
     bool turns;
 };
 
+void PrintTo(const TurnAt& c, std::ostream* os) { *os << "top " << c.top << (c.turns ? ": turns" : ": stays"); }
+
 class RotateFit : public testing::TestWithParam<TurnAt> {};
 
 TEST_P(RotateFit, TurnsOnlyWhenTheTurnedPieceEndsStrictlyAboveTheBottom) {
@@ -212,7 +239,8 @@ TEST_P(RotateFit, TurnsOnlyWhenTheTurnedPieceEndsStrictlyAboveTheBottom) {
     EXPECT_EQ(p.StateCode, 0);  // never named: stays unlaid
 }
 
-INSTANTIATE_TEST_SUITE_P(Tops, RotateFit, testing::Values(TurnAt{378, true}, TurnAt{379, false}, TurnAt{419, false}));
+INSTANTIATE_TEST_SUITE_P(Tops, RotateFit, testing::Values(TurnAt{378, true}, TurnAt{379, false}, TurnAt{419, false}),
+                         [](const auto& info) { return "Top" + std::to_string(info.param.top); });
 
 // At 0.5 px per cm an 80 x 200 cm piece is 40 x 100 px, above a room only 50 px deep;
 // turned it must end left of MaxX, strictly.
@@ -220,6 +248,8 @@ struct TurnBeside {
     int left;
     bool turns;
 };
+
+void PrintTo(const TurnBeside& c, std::ostream* os) { *os << "left " << c.left << (c.turns ? ": turns" : ": stays"); }
 
 class RotateFitAcross : public testing::TestWithParam<TurnBeside> {};
 
@@ -238,13 +268,16 @@ TEST_P(RotateFitAcross, TurnsOnlyWhenTheTurnedPieceEndsStrictlyLeftOfTheRightEdg
     EXPECT_EQ(p.Top, 60);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lefts, RotateFitAcross, testing::Values(TurnBeside{538, true}, TurnBeside{539, false}));
+INSTANTIATE_TEST_SUITE_P(Lefts, RotateFitAcross, testing::Values(TurnBeside{538, true}, TurnBeside{539, false}),
+                         [](const auto& info) { return "Left" + std::to_string(info.param.left); });
 
 // A turn lays out the name again only for the label modes 1 and 2; 100 x 50 cm turned
 // is 43 x 85 px, room enough for "A".
 struct TurnLabel {
     uint8_t state, turned;
 };
+
+void PrintTo(const TurnLabel& c, std::ostream* os) { *os << "state " << int(c.state) << " turns to " << int(c.turned); }
 
 class RotateLabel : public testing::TestWithParam<TurnLabel> {};
 
@@ -262,7 +295,8 @@ TEST_P(RotateLabel, RelaysOnlyLaidOutLabels) {
 
 INSTANTIATE_TEST_SUITE_P(States, RotateLabel,
                          testing::Values(TurnLabel{0, 0}, TurnLabel{1, 2}, TurnLabel{11, 12}, TurnLabel{5, 5},
-                                         TurnLabel{19, 19}));
+                                         TurnLabel{19, 19}),
+                         [](const auto& info) { return "State" + std::to_string(info.param.state); });
 
 // Three named pieces: A (150, 160), B (300, 160), C (150, 260).
 void ThreePieces() {
@@ -279,6 +313,8 @@ struct EscCase {
     int pointerX, pointerY;
 };
 
+void PrintTo(const EscCase& c, std::ostream* os) { *os << c.name; }
+
 class EscYes : public testing::TestWithParam<EscCase> {};
 
 TEST_P(EscYes, AsksEvenWithoutConfirmationsAndDeletesWithRenumbering) {
@@ -287,7 +323,7 @@ TEST_P(EscYes, AsksEvenWithoutConfirmationsAndDeletesWithRenumbering) {
                                           "\ndown left\nkey esc\nwait 600\nsnap question\nkey enter\nwait 600\n"
                                           "up left\nwait 400\nsnap after\n",
                          false);
-    EXPECT_TRUE(QuestionShows(run.Shot("question"), "Opravdu smazat tento objekt ?"));
+    EXPECT_TRUE(ShowsBox(run.Shot("question"), "Potvrzení"_cp, "Opravdu smazat tento objekt ?"_cp, true));
     ItemList& list = TheDesign.furniture;
     ASSERT_EQ(list.count, 2);
     EXPECT_EQ(list[1].Name.Str() + list[2].Name.Str(), c.names);
@@ -297,13 +333,13 @@ TEST_P(EscYes, AsksEvenWithoutConfirmationsAndDeletesWithRenumbering) {
     EXPECT_EQ(PieceMisses(after, 1, LightGreen), 0);
     EXPECT_EQ(PieceMisses(after, 2, LightGreen), 0);
     // The deleted piece's place is bare floor again.
-    EXPECT_EQ(CountIn(after, c.grabX - 40, c.grabY - 20, c.grabX + 45, c.grabY + 23, LightGreen), 0);
+    EXPECT_EQ(Count(after, c.grabX - 40, c.grabY - 20, c.grabX + 45, c.grabY + 23, LightGreen), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pieces, EscYes,
                          testing::Values(EscCase{"First", 190, 180, "BC", 342, 181},
                                          EscCase{"Last", 190, 280, "AB", 192, 281}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 TEST(EscNo, ContinuesTheDrag) {
     auto run = RunOnPlan(ThreePieces, "move 190 180\ndown left\nkey esc\nwait 600\nkey esc\nwait 600\nsnap going\n"

@@ -10,6 +10,7 @@
 #include "platform/mouse_driver.h"
 #include "render/fixtures.h"
 #include "render/icons.h"
+#include "support/cases.h"
 
 namespace zar {
 namespace {
@@ -19,7 +20,7 @@ using namespace zar::test;
 constexpr int MenuIconX = 609, MenuIconY = 449;
 
 bool IconScribbled(const Framebuffer& fb) {
-    return CountIn(fb, MenuIconX, MenuIconY, MenuIconX + 15, MenuIconY + 15, Yellow) == 256;
+    return Count(fb, MenuIconX, MenuIconY, MenuIconX + 15, MenuIconY + 15, Yellow) == 256;
 }
 
 // The loop on the toolbar alone, with the menu icon painted over in Yellow first so that
@@ -32,11 +33,26 @@ ProgramRun RunOnScribbledIcon(const std::string& script) {
     });
 }
 
+// ';' is the scan code of F1. After a 0 it opens the help page; a 0 read at the very
+// end of one run must not make the next run's first key an extended one.
+TEST(ExtendedKey, APrefixReadAtTheEndOfARunIsForgottenByTheNext) {
+    const std::string semicolon = "snap before\nkey ;\nwait 600\nsnap after\n";
+    auto prefixed = RunProgram("key code 0\n" + semicolon);
+    EXPECT_FALSE(SameScreen(prefixed.Shot("before"), prefixed.Shot("after"))) << "F1 opened help";
+
+    EXPECT_EQ(RunProgram("key code 0\nwait 600\n").exitCode, 3);
+    auto next = RunProgram(semicolon);
+    EXPECT_TRUE(SameScreen(next.Shot("before"), next.Shot("after")));
+    EXPECT_EQ(next.exitCode, 3);
+}
+
 struct KeyIcon {
     const char* name;
     const char* keys;
     bool redrawn;  // IconMenu is drawn after the key; otherwise the icon is untouched
 };
+
+void PrintTo(const KeyIcon& c, std::ostream* os) { *os << c.name; }
 
 class KeyWithoutCommand : public testing::TestWithParam<KeyIcon> {};
 
@@ -59,13 +75,15 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyWithoutCommand,
                                          KeyIcon{"ZeroScanCode", "key code 0\nkey code 0", true},
                                          KeyIcon{"AltMWithoutARoom", "key alt+m", false},
                                          KeyIcon{"OrdinaryKeys", "type abc\nkey esc\nkey enter", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 struct MenuKey {
     const char* name;
     const char* key;
     const char* close;  // what ends the command's box, dialog or menu
 };
+
+void PrintTo(const MenuKey& c, std::ostream* os) { *os << c.name; }
 
 class MenuCommandKey : public testing::TestWithParam<MenuKey> {};
 
@@ -86,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, MenuCommandKey,
                                          MenuKey{"AltU", "alt+u", "key enter"},
                                          MenuKey{"AltJ", "alt+j", "key enter"},
                                          MenuKey{"AltK", "alt+k", "key esc"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 // The icon squares take clicks on (x, y) .. (x + 20, y + 20), ends included.
 struct IconClick {
@@ -94,6 +112,8 @@ struct IconClick {
     int x, y;
     bool opens;
 };
+
+void PrintTo(const IconClick& c, std::ostream* os) { *os << c.name; }
 
 class HelpIconClick : public testing::TestWithParam<IconClick> {};
 
@@ -103,8 +123,8 @@ TEST_P(HelpIconClick, OpensTheHelpPageInsideTheSquareOnly) {
                          "click left " + std::to_string(c.x) + " " + std::to_string(c.y) + "\nwait 600\nsnap during\n"
                          "click left 530 460\nwait 600\nsnap after\n");
     Framebuffer before = run.Shot("before"), during = run.Shot("during"), after = run.Shot("after");
-    EXPECT_EQ(std::memcmp(before.pixels, during.pixels, sizeof before.pixels) != 0, c.opens);
-    EXPECT_EQ(std::memcmp(before.pixels, after.pixels, sizeof before.pixels), 0);
+    EXPECT_EQ(!SameScreen(before, during), c.opens);
+    EXPECT_TRUE(SameScreen(before, after));
     EXPECT_TRUE(CursorShown);
 }
 
@@ -113,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Corners, HelpIconClick,
                                          IconClick{"LeftOfIt", 578, 460, false},
                                          IconClick{"RightOfIt", 600, 460, false},
                                          IconClick{"BelowIt", 590, 470, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 class MeasureIconClick : public testing::TestWithParam<IconClick> {};
 
@@ -130,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Corners, MeasureIconClick,
                                          IconClick{"LeftOfIt", 19, 460, false},
                                          IconClick{"RightOfIt", 41, 460, false},
                                          IconClick{"AboveIt", 30, 448, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 // Three 100 x 50 cm pieces at (200, 160), (210, 170) and (220, 180) all hold (240, 190);
 // the left button takes the first unlocked one there.
@@ -139,6 +159,8 @@ struct LeftPick {
     uint8_t states[3];
     int moved;  // 0: none
 };
+
+void PrintTo(const LeftPick& c, std::ostream* os) { *os << c.name; }
 
 class LeftButtonPick : public testing::TestWithParam<LeftPick> {};
 
@@ -168,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(States, LeftButtonPick,
                                          LeftPick{"LockedBetween", {2, 22, 2}, 1},
                                          LeftPick{"LiftedAndLockedThenLifted", {32, 12, 2}, 2},
                                          LeftPick{"AllLocked", {22, 22, 20}, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 // Which menu a right click opened, by its height: the floor menu is 50 high, the
 // furniture menu 210 and the door menu 150.
@@ -183,6 +205,8 @@ struct RightTarget {
     int x, y;
     int menuHeight;
 };
+
+void PrintTo(const RightTarget& c, std::ostream* os) { *os << c.name; }
 
 class RightButtonTarget : public testing::TestWithParam<RightTarget> {};
 
@@ -211,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(Points, RightButtonTarget,
                                          RightTarget{"InsideItsBottomRightCorner", 284, 202, 210},
                                          RightTarget{"APieceOverADoor", 320, 64, 210},
                                          RightTarget{"TheDoorBesideIt", 290, 64, 150}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 // Presses of both buttons before one turn: the left one goes first.
 TEST(BothButtons, PressOnAPieceStartsTheDragWhichTakesTheRightPressAsATurn) {

@@ -2,8 +2,10 @@
 // files they write, and that a refused or declined open costs nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "editor/run_helpers.h"
 #include "files/file_fixture.h"
@@ -11,23 +13,19 @@
 #include "gfx/colours.h"
 #include "gfx/cp852.h"
 #include "model/design.h"
+#include "support/cases.h"
+#include "support/disk.h"
+#include "support/pixels.h"
 #include "ui/open_dialog.h"
 
 namespace zar {
 namespace {
 
 using test::Bytes;
-using test::Pixels;
 using test::ProgramRun;
 using test::RunLoop;
+using test::SameScreen;
 using test::TestDirectory;
-
-Pixels PixelsOf(const Framebuffer& fb) {
-    const uint8_t* first = &fb.pixels[0][0];
-    return Pixels(first, first + ScreenWidth * ScreenHeight);
-}
-
-Pixels Shot(const ProgramRun& run, const std::string& name) { return PixelsOf(run.Shot(name)); }
 
 const std::string NewRoom500x400 = "key alt+n\ntype 500\nkey tab\ntype 400\nkey enter\nwait 1500\n";
 const std::string NewRoom300x200 = "key alt+n\ntype 300\nkey tab\ntype 200\nkey enter\nwait 1500\n";
@@ -44,12 +42,7 @@ std::string ClickRowOf(const std::string& name) {
     return "click left 280 " + std::to_string(139 + 65 + 10 * i) + "\nwait 300\n";
 }
 
-bool OnlyBlackAboveTheToolbar(const Pixels& p) {
-    for (long y = 0; y < 440; ++y)
-        for (long x = 0; x < 640; ++x)
-            if (test::At(p, x, y) != Black) return false;
-    return true;
-}
+bool OnlyBlackAboveTheToolbar(const Framebuffer& shot) { return test::Count(shot, 0, 0, 639, 439, Black) == 640 * 440; }
 
 TEST(SaveCommands, WithoutARoomOnlyTellSoAndWriteNothing) {
     for (const char* key : {"alt+u", "alt+j"}) {
@@ -59,8 +52,8 @@ TEST(SaveCommands, WithoutARoomOnlyTellSoAndWriteNothing) {
         EXPECT_EQ(run.exitCode, 3);
         EXPECT_FALSE(TheDesign.room.RoomExists);
         EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
-        EXPECT_TRUE(OnlyBlackAboveTheToolbar(Shot(run, "after")));
-        EXPECT_TRUE(test::ShowsBox(Shot(run, "box"), "Chyba"_cp, "Není zadána žádná místnost."_cp));
+        EXPECT_TRUE(OnlyBlackAboveTheToolbar(run.Shot("after")));
+        EXPECT_TRUE(test::ShowsBox(run.Shot("box"), "Chyba"_cp, "Není zadána žádná místnost."_cp));
     }
 }
 
@@ -71,7 +64,7 @@ TEST(SaveCommand, OnARoomNeverSavedAsksForANameAsSaveAsDoes) {
     EXPECT_TRUE(TheDesign.room.DesignNamed);
     EXPECT_EQ(TheDesign.room.DesignFileName, "plan");
     // The name dialog (200 x 130, centred) stood open.
-    Pixels dialog = Shot(run, "dialog");
+    Framebuffer dialog = run.Shot("dialog");
     EXPECT_EQ(test::At(dialog, 219, 174), White);
     EXPECT_EQ(test::At(dialog, 222, 177), Blue);
 }
@@ -83,7 +76,7 @@ TEST(SaveAsCommand, AnEmptyNameIsRefusedAndNoFileWritten) {
     EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
     EXPECT_FALSE(TheDesign.room.DesignNamed);
     EXPECT_TRUE(TheDesign.room.RoomExists);
-    EXPECT_TRUE(test::ShowsBox(Shot(run, "box"), "Chyba"_cp, "Jméno souboru nesmí být prázdné."_cp));
+    EXPECT_TRUE(test::ShowsBox(run.Shot("box"), "Chyba"_cp, "Jméno souboru nesmí být prázdné."_cp));
 }
 
 // The fixture file carries bytes that nothing reads and stale pixel sizes; a file the
@@ -101,7 +94,25 @@ TEST(SaveCommand, OnANamedDesignRewritesItsFileWithoutAQuestion) {
     auto run = RunLoop(OpenFirst + "snap before\nkey alt+u\nwait 800\nsnap after\n", false);
     EXPECT_TRUE(WrittenByTheProgram(test::ReadBytes("plan.rzv")));
     EXPECT_EQ(TheDesign.room.DesignFileName, "plan");
-    EXPECT_EQ(Shot(run, "before"), Shot(run, "after")) << "no box stood open";
+    EXPECT_TRUE(SameScreen(run.Shot("before"), run.Shot("after"))) << "no box stood open";
+}
+
+// A design copied from an old disk: listed first by name, opened, and written back
+// under its own name, as is its picture.
+TEST(SaveCommand, ADesignNamedInCapitalsIsWrittenBackUnderItsName) {
+    TestDirectory dir;
+    test::WriteBytes("PLAN.RZV", test::FixtureDesignFile());
+    test::WriteBytes("PLAN.PCX", {});
+    test::WriteBytes("zahrada.rzv", {});
+    auto run = RunLoop(OpenFirst + "key alt+u\nwait 800\nkey alt+t\nwait 300\nkey enter\nwait 600\nkey enter\n"
+                       "wait 300\nkey esc\nwait 300\n", false);
+    EXPECT_EQ(TheDesign.room.DesignFileName, "PLAN");
+    EXPECT_TRUE(WrittenByTheProgram(test::ReadBytes("PLAN.RZV")));
+    EXPECT_EQ(test::ReadBytes("PLAN.PCX").size(), 128u + 480 * 160) << "after the overwrite question";
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) files.push_back(entry.path().filename());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"PLAN.PCX", "PLAN.RZV", "zahrada.rzv"}));
 }
 
 struct Overwrite {
@@ -109,6 +120,8 @@ struct Overwrite {
     const char* answer;
     bool replaced;
 };
+
+void PrintTo(const Overwrite& c, std::ostream* os) { *os << c.name; }
 
 class SaveAsOverwrite : public testing::TestWithParam<Overwrite> {};
 
@@ -130,14 +143,28 @@ TEST_P(SaveAsOverwrite, AnExistingFileIsReplacedOnlyAfterAno) {
     // The name is the design's only once a file was written under it.
     EXPECT_EQ(room.DesignNamed, c.replaced);
     EXPECT_EQ(room.DesignFileName, c.replaced ? "plan" : "");
-    EXPECT_TRUE(test::ShowsBox(Shot(run, "box"), "Potvrzení"_cp, "Soubor s tímto jménem již existuje. Má se přepsat ?"_cp,
+    EXPECT_TRUE(test::ShowsBox(run.Shot("box"), "Potvrzení"_cp, "Soubor s tímto jménem již existuje. Má se přepsat ?"_cp,
                                true));
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, SaveAsOverwrite,
                          testing::Values(Overwrite{"Ano", "key enter", true}, Overwrite{"ClickAno", "click left 180 264", true},
                                          Overwrite{"Ne", "key esc", false}, Overwrite{"ClickNe", "click left 458 264", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
+
+// A link under the name counts as a file even when it leads nowhere: the question
+// comes first, and "Ano" puts the design in the link's place, not where it led.
+TEST(SaveAsCommand, DanglingLinkUnderTheNameIsAskedAboutFirst) {
+    TestDirectory dir;
+    std::filesystem::create_symlink("gone/ro.rzv", "ro.rzv");
+    auto run = RunLoop(NewRoom300x200 + SaveAs("ro") + "snap box\nkey enter\nwait 800\n", true);
+    EXPECT_EQ(TheDesign.room.DesignFileName, "ro");
+    EXPECT_TRUE(test::ShowsBox(run.Shot("box"), "Potvrzení"_cp, "Soubor s tímto jménem již existuje. Má se přepsat ?"_cp,
+                               true));
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status("ro.rzv")));
+    EXPECT_EQ(test::WordAt(test::ReadBytes("ro.rzv"), 0), 300);
+    EXPECT_FALSE(std::filesystem::exists("gone"));
+}
 
 TEST(SaveAsCommand, ThenSaveWritesToTheNewNameWithoutAQuestion) {
     TestDirectory dir;
@@ -154,7 +181,7 @@ TEST(SaveAsCommand, ThenSaveWritesToTheNewNameWithoutAQuestion) {
     EXPECT_EQ(test::WordAt(other, 273 + 12), 200);
     EXPECT_EQ(test::WordAt(other, 273 + 14), 150);
     EXPECT_EQ(TheDesign.room.DesignFileName, "other");
-    EXPECT_EQ(Shot(run, "before"), Shot(run, "after"));
+    EXPECT_TRUE(SameScreen(run.Shot("before"), run.Shot("after")));
 }
 
 struct OpenCase {
@@ -162,6 +189,8 @@ struct OpenCase {
     const char* answer;
     bool replaced;
 };
+
+void PrintTo(const OpenCase& c, std::ostream* os) { *os << c.name; }
 
 class OpenAfterQuestion : public testing::TestWithParam<OpenCase> {};
 
@@ -181,19 +210,19 @@ TEST_P(OpenAfterQuestion, NeLeavesTheDesignItsNameAndTheScreen) {
         EXPECT_EQ(room.DesignFileName, "plan");
         EXPECT_EQ(TheDesign.furniture.count, 2);
         EXPECT_EQ(TheDesign.furniture[1].WidthPx, 102);
-        EXPECT_NE(Shot(run, "before"), Shot(run, "after"));
+        EXPECT_FALSE(SameScreen(run.Shot("before"), run.Shot("after")));
     } else {
         EXPECT_EQ(room.WidthCm, 300);
         EXPECT_EQ(room.DesignFileName, "mine");
         EXPECT_EQ(TheDesign.furniture.count, 0);
-        EXPECT_EQ(Shot(run, "before"), Shot(run, "after"));
+        EXPECT_TRUE(SameScreen(run.Shot("before"), run.Shot("after")));
     }
-    EXPECT_TRUE(test::ShowsBox(Shot(run, "question"), "Potvrzení"_cp, "Otevřít uloženou místnost ?"_cp, true));
+    EXPECT_TRUE(test::ShowsBox(run.Shot("question"), "Potvrzení"_cp, "Otevřít uloženou místnost ?"_cp, true));
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, OpenAfterQuestion,
                          testing::Values(OpenCase{"Ne", "key esc", false}, OpenCase{"Ano", "key enter", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 TEST(OpenCommand, DamagedFileIsReportedBeforeAnyQuestionAndTheDesignStays) {
     TestDirectory dir;
@@ -207,8 +236,8 @@ TEST(OpenCommand, DamagedFileIsReportedBeforeAnyQuestionAndTheDesignStays) {
     EXPECT_TRUE(TheDesign.room.RoomExists);
     EXPECT_EQ(TheDesign.room.DesignFileName, "mine");
     EXPECT_TRUE(TheDesign.room.DesignNamed);
-    EXPECT_EQ(Shot(run, "before"), Shot(run, "after"));
-    EXPECT_TRUE(test::ShowsBox(Shot(run, "box"), "Chyba"_cp, "Chybná verze souboru !"_cp));
+    EXPECT_TRUE(SameScreen(run.Shot("before"), run.Shot("after")));
+    EXPECT_TRUE(test::ShowsBox(run.Shot("box"), "Chyba"_cp, "Chybná verze souboru !"_cp));
 }
 
 TEST(OpenCommand, WithNoDesignFileOnlyTellsSo) {
@@ -217,8 +246,25 @@ TEST(OpenCommand, WithNoDesignFileOnlyTellsSo) {
                        true);
     EXPECT_EQ(TheDesign.room.WidthCm, 300);
     EXPECT_TRUE(TheDesign.room.RoomExists);
-    EXPECT_EQ(Shot(run, "before"), Shot(run, "after"));
-    EXPECT_TRUE(test::ShowsBox(Shot(run, "box"), "Chyba"_cp, "Na disku není uložen žádný soubor s návrhem."_cp));
+    EXPECT_TRUE(SameScreen(run.Shot("before"), run.Shot("after")));
+    EXPECT_TRUE(test::ShowsBox(run.Shot("box"), "Chyba"_cp, "Na disku není uložen žádný soubor s návrhem."_cp));
+}
+
+// A file whose name is UTF-8 is listed in the program's letters, and opened, saved and
+// exported under its own name; the export's notice shows the name as the list does.
+TEST(OpenCommand, Utf8FileNameIsUsedAsItIsAndShownInTheProgramsLetters) {
+    TestDirectory dir;
+    const std::string real = "kuchyň";
+    test::WriteBytes(real + ".rzv", test::HeaderBytes(300, 200, 0, 0, 0));
+    auto run = RunLoop(OpenFirst + "key alt+u\nwait 800\nkey alt+t\nwait 600\nkey enter\nwait 600\nsnap box\n"
+                       "key enter\nwait 600\n", true);
+    EXPECT_EQ(TheDesign.room.DesignFileName, real);
+    EXPECT_EQ(TheDesign.room.WidthCm, 300);
+    std::vector<std::string> entries;
+    for (const auto& e : std::filesystem::directory_iterator(".")) entries.push_back(e.path().filename().string());
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries, (std::vector<std::string>{real + ".pcx", real + ".rzv"}));
+    EXPECT_TRUE(test::ShowsBox(run.Shot("box"), "Informace"_cp, "Návrh byl uložen jako kuchyň.PCX"_cp));
 }
 
 // Items no editor would make: off the screen, of the largest sizes, on no wall, with
@@ -279,10 +325,10 @@ TEST(OpenCommand, StrangeItemsAreTakenAsStoredAndHarmNothing) {
         }
     // The piece in the room still looks like itself, moved by the drag; the measuring
     // tool has gone again.
-    EXPECT_EQ(test::At(Shot(run, "opened"), 200, 150), LightGreen);
+    EXPECT_EQ(test::At(run.Shot("opened"), 200, 150), LightGreen);
     EXPECT_EQ(TheDesign.furniture[4].Left, 220);
     EXPECT_EQ(TheDesign.furniture[4].Top, 180);
-    EXPECT_EQ(Shot(run, "dragged"), Shot(run, "end"));
+    EXPECT_TRUE(SameScreen(run.Shot("dragged"), run.Shot("end")));
 }
 
 // The whole program, as a user would drive it: a room with a door saved, another room
@@ -299,7 +345,7 @@ TEST(FileScript, SavedDesignComesBackThroughTheOpenDialog) {
     EXPECT_EQ(TheDesign.room.WidthCm, 500);
     EXPECT_EQ(TheDesign.doors.count, 1);
     EXPECT_EQ(TheDesign.room.DesignFileName, "plan");
-    EXPECT_EQ(Shot(run, "saved"), Shot(run, "opened"));
+    EXPECT_TRUE(SameScreen(run.Shot("saved"), run.Shot("opened")));
 }
 
 // The main menu (at 489, 314 in the screen's corner) reaches the same commands.

@@ -6,6 +6,8 @@
 #include "model/design.h"
 #include "platform/mouse_driver.h"
 #include "render/fixtures.h"
+#include "support/cases.h"
+#include "support/pixels.h"
 
 namespace zar {
 namespace {
@@ -33,6 +35,10 @@ struct MenuColour {
     uint8_t normal;
 };
 
+void PrintTo(const MenuColour& c, std::ostream* os) { *os << "state " << int(c.state); }
+
+std::string StateName(uint8_t state) { return "State" + std::to_string(state); }
+
 class FurnitureMenuOpen : public testing::TestWithParam<MenuColour> {};
 
 TEST_P(FurnitureMenuOpen, ShowsThePieceInLightCyanAndNicPutsItsColourBack) {
@@ -43,13 +49,14 @@ TEST_P(FurnitureMenuOpen, ShowsThePieceInLightCyanAndNicPutsItsColourBack) {
     EXPECT_EQ(FrameMisses(menu, {200, 160, 0, 43}, LightCyan), 0);
     EXPECT_EQ(FrameMisses(menu, {200, 160, 39, 0}, LightCyan), 0);
     EXPECT_EQ(menu.pixels[180][240], White);  // the menu's lit corner
-    EXPECT_EQ(std::memcmp(before.pixels, after.pixels, sizeof before.pixels), 0);
+    EXPECT_TRUE(SameScreen(before, after));
     EXPECT_EQ(TheDesign.furniture[1].StateCode, c.state);
     EXPECT_EQ(PieceMisses(after, 1, c.normal), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(States, FurnitureMenuOpen,
-                         testing::Values(MenuColour{2, LightGreen}, MenuColour{22, Blue}));
+                         testing::Values(MenuColour{2, LightGreen}, MenuColour{22, Blue}),
+                         [](const auto& info) { return StateName(info.param.state); });
 
 // A copy starts on its source, so it is red there (over the cyan source the XOR shows
 // LightGray) until it is moved clear; it is never locked.
@@ -57,6 +64,8 @@ struct CopyCase {
     uint8_t state, copyState;
     bool dropsOnTop;  // a lifted copy may lie on its source
 };
+
+void PrintTo(const CopyCase& c, std::ostream* os) { *os << "state " << int(c.state); }
 
 class Copy : public testing::TestWithParam<CopyCase> {};
 
@@ -85,7 +94,8 @@ TEST_P(Copy, StartsOnItsSourceAndIsDroppedWhenMovedClear) {
 
 INSTANTIATE_TEST_SUITE_P(States, Copy,
                          testing::Values(CopyCase{2, 2, false}, CopyCase{22, 2, false}, CopyCase{12, 12, true},
-                                         CopyCase{32, 12, true}));
+                                         CopyCase{32, 12, true}),
+                         [](const auto& info) { return StateName(info.param.state); });
 
 struct RenameCase {
     const char* name;
@@ -94,6 +104,8 @@ struct RenameCase {
     const char* typed;
     uint8_t newState;
 };
+
+void PrintTo(const RenameCase& c, std::ostream* os) { *os << c.name; }
 
 class Rename : public testing::TestWithParam<RenameCase> {};
 
@@ -121,13 +133,13 @@ INSTANTIATE_TEST_SUITE_P(Names, Rename,
                                          RenameCase{"JustHighEnough", 100, 23, 2, "Stůl", 2},  // 20 px
                                          RenameCase{"LockedStaysLocked", 100, 50, 20, "Stůl", 22},
                                          RenameCase{"LiftedStaysLifted", 100, 50, 11, "Stůl", 12}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 TEST(Rename, CancelKeepsTheNameAndRedrawsThePiece) {
     auto run = RunOnPlan([] { OnePiece(2); }, MenuRow(2) + "wait 400\ntype Stůl\nwait 400\nkey esc\nwait 1000\nsnap after\n");
     EXPECT_EQ(TheDesign.furniture[1].Name.Str(), Cp("Skříň"));
     Framebuffer before = run.Shot("before"), after = run.Shot("after");
-    EXPECT_EQ(std::memcmp(before.pixels, after.pixels, sizeof before.pixels), 0);
+    EXPECT_TRUE(SameScreen(before, after));
 }
 
 // Lifted, piece 1 goes down over piece 2; put down again it must find a free place.
@@ -147,7 +159,7 @@ TEST(Lift, LetsAPieceLieOverAnotherAndPuttingDownDragsItClear) {
     EXPECT_EQ(list[2].Left, 350);
     EXPECT_EQ(list[2].Top, 160);
     Framebuffer lifted = run.Shot("lifted"), before = run.Shot("before");
-    EXPECT_EQ(std::memcmp(before.pixels, lifted.pixels, sizeof before.pixels), 0);  // still LightGreen
+    EXPECT_TRUE(SameScreen(before, lifted));  // still LightGreen
     // Put down on piece 2 it is red. Erasing it took piece 2's outline too, where the two coincide.
     EXPECT_EQ(FrameMisses(run.Shot("putdown"), {350, 161, 0, 41}, LightRed), 0);
     EXPECT_EQ(PieceMisses(run.Shot("after"), 1, LightGreen), 0);
@@ -159,7 +171,7 @@ TEST(Lock, MakesThePieceBlueAndDeafToTheLeftButtonUntilUnlocked) {
                                                   MenuRow(5) + "snap unlocked\n");
     EXPECT_EQ(PieceMisses(run.Shot("locked"), 1, Blue), 0);
     Framebuffer locked = run.Shot("locked"), pushed = run.Shot("pushed");
-    EXPECT_EQ(std::memcmp(locked.pixels, pushed.pixels, sizeof locked.pixels), 0);
+    EXPECT_TRUE(SameScreen(locked, pushed));
     EXPECT_EQ(TheDesign.furniture[1].Left, 200);
     EXPECT_EQ(TheDesign.furniture[1].StateCode, 2);
     EXPECT_EQ(PieceMisses(run.Shot("unlocked"), 1, LightGreen), 0);
@@ -195,6 +207,8 @@ struct DeleteCase {
     bool shifted;        // the pieces after the deleted one were redrawn
 };
 
+void PrintTo(const DeleteCase& c, std::ostream* os) { *os << c.name; }
+
 class Delete : public testing::TestWithParam<DeleteCase> {};
 
 TEST_P(Delete, FromTheMenuAsksOnlyWithConfirmations) {
@@ -205,7 +219,7 @@ TEST_P(Delete, FromTheMenuAsksOnlyWithConfirmations) {
     for (int k = 1; k <= list.count; ++k) names += list[k].Name.Str();
     EXPECT_EQ(names, c.names);
     Framebuffer asked = run.Shot("asked"), after = run.Shot("after");
-    EXPECT_EQ(QuestionShows(asked, "Opravdu smazat tento objekt ?"), c.confirm);
+    EXPECT_EQ(ShowsBox(asked, "Potvrzení"_cp, "Opravdu smazat tento objekt ?"_cp, true), c.confirm);
     // Shifted pieces are LightGreen, the locked one too until the next full redraw.
     for (int k = 1; k <= list.count; ++k)
         EXPECT_EQ(PieceMisses(after, k, !c.shifted && IsLocked(list[k].StateCode) ? Blue : LightGreen), 0) << k;
@@ -215,12 +229,47 @@ INSTANTIATE_TEST_SUITE_P(Answers, Delete,
                          testing::Values(DeleteCase{"Yes", true, "key enter\n", "BC", true},
                                          DeleteCase{"No", true, "key esc\n", "ABC", false},
                                          DeleteCase{"WithoutConfirmations", false, "", "BC", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 TEST(Delete, NoMovesThePointerToTheLastPiece) {
     RunOnPlan(ThreePieces, MenuRow(4) + "key esc\nwait 600\n", true);
     EXPECT_EQ(MouseDriver().x, 200 + 42);
     EXPECT_EQ(MouseDriver().y, 260 + 21);
+}
+
+// A declined delete draws the piece LightGreen whatever its lock, so a locked piece
+// shows unlocked until the next full redraw; it stays locked.
+TEST(Delete, NoDrawsALockedPieceLightGreen) {
+    auto run = RunOnPlan(ThreePieces, MenuRow(4, 390, 180) + "key esc\nwait 600\nsnap after\n", true);
+    ItemList& list = TheDesign.furniture;
+    ASSERT_EQ(list.count, 3);
+    EXPECT_EQ(list[2].StateCode, 22);
+    Framebuffer after = run.Shot("after");
+    EXPECT_EQ(PieceMisses(after, 2, LightGreen), 0);
+    EXPECT_EQ(PieceMisses(after, 1, LightGreen), 0);
+    EXPECT_EQ(PieceMisses(after, 3, LightGreen), 0);
+}
+
+// A new piece that cannot be put down at the centre (it lies over B) is dragged as a red
+// outline; Esc and "Ano" delete it, and the pointer goes to the last piece left, C.
+TEST(NewPiece, DeletedByEscWhileRedMovesThePointerToTheLastPieceLeft) {
+    auto run = RunOnPlan(
+        [] {
+            MakeRoom(500, 400);
+            AddPiece(150, 100, 100, 50, 2, "A");
+            AddPiece(290, 210, 100, 50, 2, "B");  // under the centre's (277, 218, 85 x 43)
+            AddPiece(150, 300, 100, 50, 2, "C");
+        },
+        "click right 120 100\nwait 400\nclick left 150 115\nwait 400\ntype 100\nkey tab\ntype 50\nkey enter\n"
+        "wait 1500\nsnap red\nkey esc\nwait 600\nsnap question\nkey enter\nwait 600\n",
+        false);
+    EXPECT_EQ(OutlineMisses(run.Shot("red"), run.Shot("before"), {277, 218, 85, 43}, LightRed), 0);
+    EXPECT_TRUE(ShowsBox(run.Shot("question"), "Potvrzení"_cp, "Opravdu smazat tento objekt ?"_cp, true));
+    ItemList& list = TheDesign.furniture;
+    ASSERT_EQ(list.count, 3);
+    EXPECT_EQ(list[3].Name.Str(), "C");
+    EXPECT_EQ(MouseDriver().x, 150 + 42);
+    EXPECT_EQ(MouseDriver().y, 300 + 21);
 }
 
 // The size checks of a new piece. The minimum is PxToCm(9) cm exclusive; the message
@@ -232,6 +281,8 @@ struct SizeCase {
     const char* message;  // nullptr: the piece is made
 };
 
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.name; }
+
 class NewPieceSize : public testing::TestWithParam<SizeCase> {};
 
 TEST_P(NewPieceSize, IsCheckedAgainstTheMinimumAndTheRoom) {
@@ -240,10 +291,10 @@ TEST_P(NewPieceSize, IsCheckedAgainstTheMinimumAndTheRoom) {
                          "click right 120 100\nwait 400\nclick left 150 115\nwait 400\ntype " + Num(c.width) +
                              "\nkey tab\ntype " + Num(c.length) + "\nkey enter\nwait 1500\nsnap box\nkey enter\nwait 600\nsnap after\n");
     if (c.message) {
-        EXPECT_TRUE(MessageShows(run.Shot("box"), Cp(c.message)));
+        EXPECT_TRUE(ShowsBox(run.Shot("box"), "Chyba"_cp, Cp(c.message)));
         EXPECT_EQ(TheDesign.furniture.count, 0);
         Framebuffer before = run.Shot("before"), after = run.Shot("after");
-        EXPECT_EQ(std::memcmp(before.pixels, after.pixels, sizeof before.pixels), 0);
+        EXPECT_TRUE(SameScreen(before, after));
     } else {
         ASSERT_EQ(TheDesign.furniture.count, 1);
         EXPECT_EQ(TheDesign.furniture[1].WidthCm, c.width);
@@ -262,7 +313,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SizeCase{"AsWideAsTheRoom", 400, 300, 400, 250, "Nový nábytek je větší než místnost."},
                     SizeCase{"AsLongAsTheRoom", 400, 300, 350, 300, "Nový nábytek je větší než místnost."},
                     SizeCase{"FitsOnlyTurned", 400, 300, 290, 390, nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST(NewPiece, TooLargeToBePutDownAtTheCentreWaitsAsARedOutline) {
     auto run = RunOnPlan([] { MakeRoom(400, 300); },
@@ -284,7 +335,7 @@ TEST(NewPiece, CancelledSizeDialogMakesNothing) {
                          "click right 120 100\nwait 400\nclick left 150 115\nwait 400\ntype 100\nkey esc\nwait 1000\nsnap after\n");
     EXPECT_EQ(TheDesign.furniture.count, 0);
     Framebuffer before = run.Shot("before"), after = run.Shot("after");
-    EXPECT_EQ(std::memcmp(before.pixels, after.pixels, sizeof before.pixels), 0);
+    EXPECT_TRUE(SameScreen(before, after));
 }
 
 // Thirty 20 x 20 cm pieces (17 x 17 px) in six rows of five.
@@ -299,19 +350,19 @@ constexpr const char* FullMessage = "Více objektů už nelze vytvořit.";
 TEST(FullList, RefusesANewPieceBeforeAskingItsSize) {
     auto run = RunOnPlan(FullList, "click right 120 100\nwait 400\nclick left 150 115\nwait 600\nsnap box\n"
                                    "key enter\nwait 600\nsnap after\n");
-    EXPECT_TRUE(MessageShows(run.Shot("box"), Cp(FullMessage)));
+    EXPECT_TRUE(ShowsBox(run.Shot("box"), "Chyba"_cp, Cp(FullMessage)));
     EXPECT_EQ(TheDesign.furniture.count, ListCapacity);
     Framebuffer before = run.Shot("before"), after = run.Shot("after");
-    EXPECT_EQ(std::memcmp(before.pixels, after.pixels, sizeof before.pixels), 0);
+    EXPECT_TRUE(SameScreen(before, after));
 }
 
 TEST(FullList, RefusesACopyAndPutsTheSourcesColourBack) {
     auto run = RunOnPlan(FullList, "click right 205 165\nwait 400\nclick left 235 180\nwait 600\nsnap box\n"
                                    "key enter\nwait 600\nsnap after\n");
-    EXPECT_TRUE(MessageShows(run.Shot("box"), Cp(FullMessage)));
+    EXPECT_TRUE(ShowsBox(run.Shot("box"), "Chyba"_cp, Cp(FullMessage)));
     EXPECT_EQ(TheDesign.furniture.count, ListCapacity);
     Framebuffer before = run.Shot("before"), after = run.Shot("after");
-    EXPECT_EQ(std::memcmp(before.pixels, after.pixels, sizeof before.pixels), 0);
+    EXPECT_TRUE(SameScreen(before, after));
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/screen_helpers.h"
 #include "editor/commands.h"
 #include "editor/help_screen.h"
 #include "editor/run_helpers.h"
@@ -17,6 +16,7 @@
 #include "render/icons.h"
 #include "render/toolbar.h"
 #include "script/headless_session.h"
+#include "support/pixels.h"
 #include "ui/modal_fixture.h"
 #include "ui/mouse.h"
 #include "ui/widgets.h"
@@ -117,10 +117,10 @@ TEST(HelpPage, TextsInTheirPlacesAndColours) {
         });
         ASSERT_FALSE(ink.empty());
         long right = c.x;
-        for (Pixel p : ink) right = std::max(right, p.x);
+        for (Point p : ink) right = std::max(right, p.x);
         int wrong = 0;
         for (long y = c.y; y < c.y + 14; ++y)
-            for (long x = c.x; x <= right; ++x) wrong += GetPixel(x, y) != (Contains(ink, x, y) ? c.colour : Black);
+            for (long x = c.x; x <= right; ++x) wrong += GetPixel(x, y) != (ink.count({x, y}) ? c.colour : Black);
         EXPECT_EQ(wrong, 0);
     }
     // The credit line under the header, in Yellow.
@@ -161,7 +161,7 @@ TEST(HelpPage, ZpetIsAPushButtonAtTheBottomRight) {
     SetTextStyle(SmallFont, HorizDir, 5);
     auto caption = Ink([] { ButtonCaption(500, 450, 70, "Zpět"_cp); });
     ASSERT_FALSE(caption.empty());
-    for (Pixel p : caption) EXPECT_EQ(GetPixel(p.x, p.y), Black) << p.x << "," << p.y;
+    for (Point p : caption) EXPECT_EQ(GetPixel(p.x, p.y), Black) << p.x << "," << p.y;
 }
 
 // The screen without a room: black but for the toolbar.

@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <map>
-#include <memory>
 #include <ostream>
 #include <string>
 
@@ -15,6 +14,7 @@
 #include "files/file_fixture.h"
 #include "model/design.h"
 #include "model/scaling.h"
+#include "support/cases.h"
 
 namespace zar {
 namespace {
@@ -66,24 +66,17 @@ const std::string Furnished = "key alt+n\n" + Sizes(500, 400) +
 // The same design saved and opened again, so that its history starts there.
 const std::string Opened = Furnished + SaveAs("plan") + "key alt+o\nkey enter\nwait 300\n";
 
-int DifferentPixels(const Framebuffer& a, const Framebuffer& b) {
-    int n = 0;
-    for (int y = 0; y < ScreenHeight; ++y)
-        for (int x = 0; x < ScreenWidth; ++x) n += a.pixels[y][x] != b.pixels[y][x];
-    return n;
-}
-
 // What a run left: its snapshots and design files by name, read before the next run of
 // the same test takes the directory over.
 struct Outcome {
-    std::map<std::string, std::unique_ptr<Framebuffer>> shots;
+    std::map<std::string, Pixels> shots;
     std::map<std::string, Bytes> files;
 
-    const Framebuffer& Shot(const std::string& name) const {
-        static const Framebuffer none{};
+    ScreenView Shot(const std::string& name) const {
+        static const Pixels none = Pixels(std::size_t{ScreenWidth} * ScreenHeight, 0xFF);  // no colour drawn
         auto it = shots.find(name);
         EXPECT_NE(it, shots.end()) << name;
-        return it == shots.end() ? none : *it->second;
+        return it == shots.end() ? none : it->second;
     }
     Bytes Saved(const std::string& name) const {
         auto it = files.find(name);
@@ -98,8 +91,7 @@ Outcome RunKeeping(const std::string& script) {
     for (const auto& entry : std::filesystem::directory_iterator(run.dir)) {
         const std::string name = entry.path().stem().string();
         if (entry.path().extension() == ".png") {
-            out.shots[name] = std::make_unique<Framebuffer>();
-            EXPECT_TRUE(ReadSnapshot(entry.path().string(), *out.shots[name])) << name;
+            out.shots[name] = ReadShot(entry.path());
         } else if (entry.path().extension() == ".rzv") {
             out.files[name] = ReadBytes(entry.path());
         }
@@ -149,15 +141,15 @@ TEST_P(UndoOf, ShowsAndSavesTheDesignAsReachedByHand) {
                            SaveAs("undone") + RedoKey + Snap("redone") + SaveAs("redone"));
 
     ASSERT_NE(hand.Saved("before"), hand.Saved("after")) << "the change changed nothing";
-    EXPECT_EQ(DifferentPixels(keys.Shot("undone"), hand.Shot("before")), 0);
-    EXPECT_EQ(DifferentPixels(keys.Shot("redone"), hand.Shot("after")), 0);
+    EXPECT_EQ(Differences(keys.Shot("undone"), hand.Shot("before")), 0);
+    EXPECT_EQ(Differences(keys.Shot("redone"), hand.Shot("after")), 0);
     EXPECT_EQ(keys.Saved("base"), hand.Saved("before"));
     EXPECT_EQ(keys.Saved("undone"), hand.Saved("before"));
     EXPECT_EQ(keys.Saved("redone"), hand.Saved("after"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, UndoOf, testing::ValuesIn(Changes),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 struct NoChange {
     const char* name;
@@ -202,12 +194,12 @@ TEST_P(NoStepFor, ACommandThatChangedNothing) {
     auto hand = RunKeeping(Furnished + RedrawnByHand + Snap("before") + SaveAs("before"));
     auto keys = RunKeeping(Furnished + DoorMenu + OpenFirst + c.script + "wait 300\n" + UndoKey + Snap("undone") +
                            SaveAs("undone"));
-    EXPECT_EQ(DifferentPixels(keys.Shot("undone"), hand.Shot("before")), 0);
+    EXPECT_EQ(Differences(keys.Shot("undone"), hand.Shot("before")), 0);
     EXPECT_EQ(keys.Saved("undone"), hand.Saved("before"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, NoStepFor, testing::ValuesIn(NoChanges),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 // Three changes undone one by one back to the opened design, where the history starts,
 // and made again in order.
@@ -220,10 +212,10 @@ TEST(History, UndoesAndRedoesSeveralStepsInOrder) {
                            Snap("u0") + UndoKey + Snap("u0again") + RedoKey + Snap("r1") + RedoKey + Snap("r2") + RedoKey +
                            Snap("r3") + RedoKey + Snap("r3again"));
     for (auto [a, b] : {std::pair{"s0", "s1"}, {"s1", "s2"}, {"s2", "s3"}})
-        ASSERT_NE(DifferentPixels(hand.Shot(a), hand.Shot(b)), 0) << a << " " << b;
+        ASSERT_NE(Differences(hand.Shot(a), hand.Shot(b)), 0) << a << " " << b;
     const std::pair<const char*, const char*> same[] = {{"u2", "s2"}, {"u1", "s1"}, {"u0", "s0"}, {"u0again", "s0"},
                                                         {"r1", "s1"}, {"r2", "s2"}, {"r3", "s3"}, {"r3again", "s3"}};
-    for (auto [shot, expected] : same) EXPECT_EQ(DifferentPixels(keys.Shot(shot), hand.Shot(expected)), 0) << shot;
+    for (auto [shot, expected] : same) EXPECT_EQ(Differences(keys.Shot(shot), hand.Shot(expected)), 0) << shot;
 }
 
 TEST(History, ANewChangeAfterAnUndoDropsTheStepsToRedo) {
@@ -231,9 +223,9 @@ TEST(History, ANewChangeAfterAnUndoDropsTheStepsToRedo) {
     auto hand = RunKeeping(Opened + RedrawnByHand + Snap("setup") + lock + RedrawnByHand + Snap("locked"));
     auto keys = RunKeeping(Opened + open + UndoKey + lock + RedoKey + "wait 300\n" + RedrawnByHand + Snap("redo") + UndoKey +
                            Snap("undo") + UndoKey + Snap("undoAgain"));
-    EXPECT_EQ(DifferentPixels(keys.Shot("redo"), hand.Shot("locked")), 0);
-    EXPECT_EQ(DifferentPixels(keys.Shot("undo"), hand.Shot("setup")), 0);
-    EXPECT_EQ(DifferentPixels(keys.Shot("undoAgain"), hand.Shot("setup")), 0);
+    EXPECT_EQ(Differences(keys.Shot("redo"), hand.Shot("locked")), 0);
+    EXPECT_EQ(Differences(keys.Shot("undo"), hand.Shot("setup")), 0);
+    EXPECT_EQ(Differences(keys.Shot("undoAgain"), hand.Shot("setup")), 0);
 }
 
 // After a new room or an opened design there is nothing to undo: the screen stays as
@@ -242,16 +234,16 @@ TEST(History, ANewRoomAndAnOpenedDesignStartAFreshHistory) {
     const std::string open = DoorMenu + OpenFirst;
     const std::string newRoom = "key alt+n\n" + Sizes(300, 200);
     auto fresh = RunKeeping(Furnished + open + newRoom + Snap("new") + UndoKey + Snap("newUndo") + RedoKey + Snap("newRedo"));
-    EXPECT_EQ(DifferentPixels(fresh.Shot("new"), fresh.Shot("newUndo")), 0);
-    EXPECT_EQ(DifferentPixels(fresh.Shot("new"), fresh.Shot("newRedo")), 0);
+    EXPECT_EQ(Differences(fresh.Shot("new"), fresh.Shot("newUndo")), 0);
+    EXPECT_EQ(Differences(fresh.Shot("new"), fresh.Shot("newRedo")), 0);
 
     auto opened = RunKeeping(Furnished + SaveAs("plan") + open + "key alt+o\nkey enter\nwait 300\n" + Snap("opened") +
                              UndoKey + Snap("openedUndo"));
-    EXPECT_EQ(DifferentPixels(opened.Shot("opened"), opened.Shot("openedUndo")), 0);
+    EXPECT_EQ(Differences(opened.Shot("opened"), opened.Shot("openedUndo")), 0);
 
     auto refused = RunKeeping(Furnished + RedrawnByHand + Snap("setup") + open +
                               "key alt+n\n" + Sizes(0, 200) + "key enter\n" + UndoKey + Snap("undo"));
-    EXPECT_EQ(DifferentPixels(refused.Shot("setup"), refused.Shot("undo")), 0);
+    EXPECT_EQ(Differences(refused.Shot("setup"), refused.Shot("undo")), 0);
 }
 
 // Without a step the keys are ordinary characters: nothing is drawn, not even the
@@ -262,7 +254,7 @@ TEST(History, WithoutAStepTheKeysDrawNothing) {
         SetFillStyle(SolidFill, Yellow);
         Bar(609, 449, 624, 464);
     });
-    EXPECT_EQ(DifferentPixels(run.Shot("before"), run.Shot("after")), 0);
+    EXPECT_EQ(Differences(run.Shot("before"), run.Shot("after")), 0);
     EXPECT_EQ(run.exitCode, 3);
 }
 

@@ -1,27 +1,24 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "editor/run_helpers.h"
 #include "gfx/colours.h"
+#include "gfx/cp852.h"
 #include "model/design.h"
 #include "render/icons.h"
+#include "support/cases.h"
+#include "support/pixels.h"
 
 namespace zar {
 namespace {
 
 using test::RunProgram;
+using test::SameScreen;
 using test::ShowsIcon;
 
 constexpr int MenuX = 489, MenuY = 314;  // the main menu, shifted to end at the screen's corner
 
-// The hatch of a 100 x 20 item: every third 45-degree line is LightGray from end to end.
-bool Hatched(const Framebuffer& fb, int itemTop) {
-    for (int i = 0; i <= 80; i += 3)
-        for (int t = 0; t <= 20; ++t)
-            if (fb.pixels[MenuY + itemTop + t][MenuX + 5 + i + t] != LightGray) return false;
-    return true;
-}
+// The 100 x 20 item whose top is that far below the menu's is hatched.
+bool Hatched(const Framebuffer& fb, int itemTop) { return test::Hatched(fb, MenuX + 5, MenuY + itemTop, 100, 20); }
 
 TEST(MainMenu, OpensAtTheCornerWithTheRoomCommandsHatchedWhileThereIsNoRoom) {
     auto run = RunProgram("key f10\nwait 600\nsnap menu\nclick left 520 470\nwait 400\nsnap closed\n");
@@ -65,6 +62,8 @@ struct QuitAnswer {
     int exitCode;
 };
 
+void PrintTo(const QuitAnswer& c, std::ostream* os) { *os << c.name; }
+
 class Quit : public testing::TestWithParam<QuitAnswer> {};
 
 TEST_P(Quit, AnswerDecidesWhetherTheProgramEnds) {
@@ -85,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, Quit,
                                          QuitAnswer{"One", "key 1", 3},
                                          QuitAnswer{"ClickNe", "click left 340 260", 3},
                                          QuitAnswer{"ClickBesideTheButtons", "click left 310 260", 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 TEST(Quit, BoxSitsWhereItsWidthRulePutsIt) {
     auto run = RunProgram("key alt+k\nwait 600\nsnap box\n");
@@ -94,13 +93,16 @@ TEST(Quit, BoxSitsWhereItsWidthRulePutsIt) {
     EXPECT_EQ(box.pixels[289][413], DarkGray);
     EXPECT_EQ(box.pixels[192][228], Green);  // a question's title bar
     EXPECT_TRUE(ShowsIcon(box, 609, 449, IconMenuActive));
+    // The whole box, its title with the spelling the program has always had.
+    EXPECT_TRUE(test::ShowsBox(box, "Potvzení"_cp, "Opravdu chcete skončit ?"_cp, true));
+    EXPECT_FALSE(test::ShowsBox(box, "Potvrzení"_cp, "Opravdu chcete skončit ?"_cp, true));
 }
 
 TEST(EventLoop, OrdinaryKeysEscAndRoomCommandsWithoutARoomDoNothing) {
     auto run = RunProgram("snap before\ntype abc\nkey esc\nkey enter\nkey alt+t\nkey alt+m\nkey f9\n"
                           "click left 25 455\nclick right 320 240\nwait 600\nsnap after\n");
     Framebuffer before = run.Shot("before"), after = run.Shot("after");
-    EXPECT_EQ(std::memcmp(before.pixels, after.pixels, sizeof before.pixels), 0);
+    EXPECT_TRUE(SameScreen(before, after));
     EXPECT_FALSE(TheDesign.room.RoomExists);
 }
 

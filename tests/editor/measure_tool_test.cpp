@@ -16,6 +16,8 @@
 #include "model/design.h"
 #include "platform/mouse_driver.h"
 #include "script/headless_session.h"
+#include "support/cases.h"
+#include "support/pixels.h"
 #include "ui/mouse.h"
 #include "ui/widgets.h"
 
@@ -24,23 +26,15 @@ namespace {
 
 using test::ProgramRun;
 using test::RunProgram;
+using test::SameScreen;
 
 constexpr int BY = 409;  // top of the read-out box on the 480-line screen
 constexpr int BoxLeft = 39, BoxRight = 91, BoxTop = BY - 1, BoxBottom = BY + 51;
 
+// Snapshots on the heap: a test here holds several at once.
 using Shot = std::unique_ptr<Framebuffer>;
 
-Shot Read(const std::filesystem::path& file) {
-    auto fb = std::make_unique<Framebuffer>();
-    EXPECT_TRUE(ReadSnapshot(file.string(), *fb)) << file;
-    return fb;
-}
-
-Shot Read(const ProgramRun& run, const std::string& name) { return Read(run.dir / (name + ".png")); }
-
-bool SameScreen(const Framebuffer& a, const Framebuffer& b) {
-    return std::equal(&a.pixels[0][0], &a.pixels[0][0] + ScreenWidth * ScreenHeight, &b.pixels[0][0]);
-}
+Shot Read(const ProgramRun& run, const std::string& name) { return std::make_unique<Framebuffer>(run.Shot(name)); }
 
 bool InBox(int x, int y) { return x >= BoxLeft && x <= BoxRight && y >= BoxTop && y <= BoxBottom; }
 
@@ -59,10 +53,7 @@ bool ReadOutShows(const Framebuffer& shot, const std::string& cm, uint8_t colour
     SetTextStyle(SmallFont, HorizDir, 4);
     SetColor(colour);
     OutTextXY(45, BY + 30, cm + " cm");
-    for (int y = BY + 30; y <= BY + 50; ++y)
-        for (int x = 40; x <= 90; ++x)
-            if (shot.pixels[y][x] != Screen().pixels[y][x]) return false;
-    return true;
+    return test::Differences(shot, Screen(), 40, BY + 30, 90, BY + 50) == 0;
 }
 
 struct Distance {
@@ -71,6 +62,8 @@ struct Distance {
     int startX, startY, moveX, moveY;  // the move may be clamped to the room
     const char* cm;
 };
+
+void PrintTo(const Distance& c, std::ostream* os) { *os << c.name; }
 
 class Measuring : public testing::TestWithParam<Distance> {};
 
@@ -117,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Distance{"ZeroWithoutMoving", 500, 400, 250, 250, 250, 250, "0"},
                     Distance{"PastTheFarCornerStopsAtIt", 500, 400, 107, 70, 639, 479, "639"},
                     Distance{"PastTheLeftWallStopsAtIt", 500, 400, 531, 200, 0, 200, "499"}),
-    [](const testing::TestParamInfo<Distance>& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST(MeasureReadOut, BoxMarksAndRulerChangeColourAsTheMeasurementProgresses) {
     auto run = RunProgram(RoomScript(500, 400) + StartTool + "snap waiting\nclick left 200 200\nmove 260 230\nsnap band\n" +
@@ -177,6 +170,28 @@ TEST(MeasureReadOut, RubberBandFollowsEveryMoveAndShowsTheLastDistance) {
             ASSERT_EQ(band->pixels[y][x], before->pixels[y][x] ^ (onBand ? LightCyan : 0)) << x << "," << y;
         }
     EXPECT_TRUE(SameScreen(*before, *after));
+}
+
+// The distance is cleared as a 51 x 21 area from (40, BY + 30) inside the box's bevel.
+// Room sizes have four digits at most, so five-digit read-outs are the longest; this one
+// reaches x 85, and a clear ending short of it would leave some of its ink under the
+// next, shorter read-out. A clear any wider or taller would eat the bevel.
+TEST(MeasureReadOut, AFiveDigitReadOutIsClearedWholeByTheNextMove) {
+    auto run = RunProgram(RoomScript(9999, 6666) + StartTool + "click left 107 98\nmove 532 381\nsnap long\n" +
+                          "move 300 250\nsnap shorter\n");
+    Shot longer = Read(run, "long"), shorter = Read(run, "shorter");
+    long right = 0;
+    {
+        HeadlessSession session;
+        SetTextStyle(SmallFont, HorizDir, 4);
+        for (test::Point p : test::Ink([] { OutTextXY(45, BY + 30, "11985 cm"); })) right = std::max(right, p.x);
+    }
+    ASSERT_EQ(right, 85);
+    EXPECT_TRUE(ReadOutShows(*longer, "11985", LightCyan));  // 425 x 283 px: 11984.75 cm
+    EXPECT_TRUE(ReadOutShows(*shorter, "5766", LightCyan));  // 193 x 152 px: 5766.29 cm
+    for (int y = BY + 30; y <= BY + 50; ++y) EXPECT_EQ(shorter->pixels[y][39], White) << y;
+    for (int y = BY + 30; y <= BY + 51; ++y) EXPECT_EQ(shorter->pixels[y][91], DarkGray) << y;
+    for (int x = 40; x <= 91; ++x) EXPECT_EQ(shorter->pixels[BY + 51][x], DarkGray) << x;
 }
 
 TEST(MeasureStart, ClicksOutsideTheRoomAreIgnored) {

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "editor/run_helpers.h"
 #include "gfx/colours.h"
 #include "model/design.h"
+#include "support/pixels.h"
 
 namespace zar {
 namespace {
 
 using test::RunProgram;
+using test::SameScreen;
 
 std::string NewRoomScript(const std::string& width, const std::string& length) {
     return "key alt+n\ntype " + width + "\nkey tab\ntype " + length + "\nkey enter\nwait 1500\nsnap after\n";
@@ -33,7 +33,7 @@ TEST(NewRoom, EitherOrderGivesTheSameLandscapeRoom) {
         EXPECT_FALSE(r->DesignNamed);
     }
     Framebuffer sa = a.Shot("after"), sb = b.Shot("after");
-    EXPECT_EQ(std::memcmp(sa.pixels, sb.pixels, sizeof sa.pixels), 0);
+    EXPECT_TRUE(SameScreen(sa, sb));
     // The outer wall line is blue, the floor black.
     EXPECT_EQ(sa.pixels[59][96], Blue);
     EXPECT_EQ(sa.pixels[420][542], Blue);
@@ -52,6 +52,8 @@ struct Refusal {
     const char* length;
     int textLength;
 };
+
+void PrintTo(const Refusal& c, std::ostream* os) { *os << c.width << " x " << c.length << " cm"; }
 
 class RefusedSizes : public testing::TestWithParam<Refusal> {};
 
@@ -77,7 +79,8 @@ TEST_P(RefusedSizes, ShowTheirMessageWhereTheWidthRulePutsItAndKeepNoRoom) {
 INSTANTIATE_TEST_SUITE_P(Sizes, RefusedSizes,
                          testing::Values(Refusal{"1", "101", 37}, Refusal{"101", "1", 37},
                                          Refusal{"0", "300", 39}, Refusal{"300", "0", 39},
-                                         Refusal{"0", "0", 39}));
+                                         Refusal{"0", "0", 39}),
+                         [](const auto& info) { return std::string(info.param.width) + "By" + info.param.length; });
 
 // Over a furnished room: at once with confirmations off, after "Ano" with them on.
 TEST(NewRoom, ReplacesTheDesignWithoutAskingOrAfterAYes) {
@@ -114,7 +117,7 @@ TEST(NewRoom, NoOrCancelKeepsTheOldRoomAndScreen) {
     Framebuffer after = run.Shot("after");
     for (const char* name : {"no", "cancelled"}) {
         Framebuffer shot = run.Shot(name);
-        EXPECT_EQ(std::memcmp(after.pixels, shot.pixels, sizeof after.pixels), 0) << name;
+        EXPECT_TRUE(SameScreen(after, shot)) << name;
     }
     EXPECT_TRUE(TheDesign.room.RoomExists);
     EXPECT_EQ(TheDesign.room.WidthCm, 500);

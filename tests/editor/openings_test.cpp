@@ -3,8 +3,6 @@
 // the window menu deletes a window; what does not fit is refused with a message.
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,16 +15,19 @@
 #include "model/placement.h"
 #include "render/fixtures.h"
 #include "render/icons.h"
-#include "script/headless_session.h"
-#include "ui/boxes.h"
+#include "support/cases.h"
+#include "support/pixels.h"
 
 namespace zar {
 namespace {
 
 using test::Half;
+using test::Hatched;
 using test::ProgramRun;
 using test::RunLoop;
 using test::RunProgram;
+using test::SameScreen;
+using test::ShowsBox;
 using test::ShowsIcon;
 
 // 500 x 400 cm at 640 x 480: L 106, T 69, W 426, H 341; the bands split at x 319, y 239.
@@ -60,7 +61,26 @@ std::string WindowMenuChoice(Point at, int item) {
            ChooseRow(MenuAt(at.x, at.y, 130, 90), item) + "wait 600\n";
 }
 
-bool SameRecord(const PlanItem& a, const PlanItem& b) { return EncodePlanItem(a) == EncodePlanItem(b); }
+// Where an opening lands, as worked out by hand from the room (L 106, T 69, 0.852 px per
+// cm): its wall (the state code of a closed one), offsets and sizes in cm, sizes and
+// place in pixels. The wall is PxToCm(10) = 12 cm thick, which CmToPx makes 10 px; on a
+// far half the opening starts at the wall's length - b - a cm.
+struct Placed {
+    uint8_t state;
+    uint16_t offsetXCm, offsetYCm, widthCm, heightCm, widthPx, heightPx, left, top;
+};
+
+void ExpectPlaced(const PlanItem& o, const Placed& p) {
+    EXPECT_EQ(o.StateCode, p.state);
+    EXPECT_EQ(o.OffsetXCm, p.offsetXCm);
+    EXPECT_EQ(o.OffsetYCm, p.offsetYCm);
+    EXPECT_EQ(o.WidthCm, p.widthCm);
+    EXPECT_EQ(o.HeightCm, p.heightCm);
+    EXPECT_EQ(o.WidthPx, p.widthPx);
+    EXPECT_EQ(o.HeightPx, p.heightPx);
+    EXPECT_EQ(o.Left, p.left);
+    EXPECT_EQ(o.Top, p.top);
+}
 
 bool AlongX(const PlanItem& item) { return WallSide(item.StateCode) == WallTop || WallSide(item.StateCode) == WallBottom; }
 
@@ -84,23 +104,9 @@ bool Inside(const PlanItem& o, long x, long y) {
     return x >= o.Left && x <= o.Left + o.WidthPx && y >= o.Top && y <= o.Top + o.HeightPx;
 }
 
-// Pixels outside the rectangle that differ between two shots.
+// Pixels outside the opening's rectangle that differ between two shots.
 int ChangedOutside(const Framebuffer& a, const Framebuffer& b, const PlanItem& o) {
-    int n = 0;
-    for (long y = 0; y < ScreenHeight; ++y)
-        for (long x = 0; x < ScreenWidth; ++x)
-            if (!Inside(o, x, y)) n += a.pixels[y][x] != b.pixels[y][x];
-    return n;
-}
-
-bool SameScreen(const Framebuffer& a, const Framebuffer& b) { return std::memcmp(a.pixels, b.pixels, sizeof a.pixels) == 0; }
-
-// Every third down-right diagonal of the area is LightGray from end to end.
-bool Hatched(const Framebuffer& fb, int x, int y, int w, int h) {
-    for (int i = 0; i <= w - h; i += 3)
-        for (int t = 0; t <= h; ++t)
-            if (fb.pixels[y + t][x + i + t] != LightGray) return false;
-    return true;
+    return test::DifferencesOutside(a, b, o.Left, o.Top, o.Left + o.WidthPx, o.Top + o.HeightPx);
 }
 
 // ---- Adding -------------------------------------------------------------------------
@@ -128,7 +134,6 @@ TEST(NewOpening, HarnessExampleGivesTheWorkedDoor) {
     EXPECT_EQ(d.HeightPx, 10);
     EXPECT_EQ(d.Left, 149);
     EXPECT_EQ(d.Top, 59);
-    EXPECT_TRUE(SameRecord(d, test::Opening(Half::TopLeft, 90, 50)));
     Framebuffer shot = run.Shot("door");
     // Two yellow jambs across the wall, from its outer line to the inner one, black between.
     for (long y = 59; y <= 69; ++y) {
@@ -163,11 +168,13 @@ TEST(NewOpening, WorkedValuesOnTheFarHalves) {
 
 struct NewCase {
     const char* name;
-    Half half;
     Point click;
     bool door;
     int a, b;
+    Placed placed;
 };
+
+void PrintTo(const NewCase& c, std::ostream* os) { *os << c.name; }
 
 class OnEachHalf : public testing::TestWithParam<NewCase> {};
 
@@ -179,41 +186,44 @@ TEST_P(OnEachHalf, TakesTheWallAndCornerOfTheHalfAndIsDrawnAlone) {
     ASSERT_EQ(list.count, 1);
     EXPECT_EQ(other.count, 0);
     const PlanItem& o = list[1];
-    PlanItem expected = test::Opening(c.half, static_cast<uint16_t>(c.a), static_cast<uint16_t>(c.b));
-    EXPECT_TRUE(SameRecord(o, expected)) << "wall " << int(o.StateCode) << " offsets " << o.OffsetXCm << ","
-                                         << o.OffsetYCm << " at " << o.Left << "," << o.Top;
+    ExpectPlaced(o, c.placed);
     Framebuffer room = run.Shot("room"), added = run.Shot("added");
     ExpectOpeningDrawn(added, o, c.door, c.name);
     EXPECT_EQ(ChangedOutside(room, added, o), 0) << "nothing else is drawn";
 }
 
+// The room is 500 x 400 cm: along the top and bottom walls x = 106 + CmToPx(offset), the
+// top wall's openings reach up to y = 59, the bottom wall's start at y = 410; along the
+// left and right walls y = 69 + CmToPx(offset), x = 96 on the left, 532 on the right.
 INSTANTIATE_TEST_SUITE_P(
     Openings, OnEachHalf,
-    testing::Values(NewCase{"DoorTopLeft", Half::TopLeft, {200, 64}, true, 90, 50},
-                    NewCase{"WindowTopLeft", Half::TopLeft, {150, 61}, false, 120, 200},
-                    NewCase{"DoorTopRight", Half::TopRight, {450, 64}, true, 80, 30},
-                    NewCase{"WindowTopRight", Half::TopRight, {530, 68}, false, 150, 0},
-                    NewCase{"DoorLeftUpper", Half::LeftUpper, {101, 120}, true, 90, 50},
-                    NewCase{"WindowLeftUpper", Half::LeftUpper, {97, 70}, false, 100, 120},
-                    NewCase{"DoorLeftLower", Half::LeftLower, {101, 350}, true, 60, 0},
-                    NewCase{"WindowLeftLower", Half::LeftLower, {105, 409}, false, 140, 70},
-                    NewCase{"DoorRightUpper", Half::RightUpper, {537, 120}, true, 90, 50},
-                    NewCase{"WindowRightUpper", Half::RightUpper, {541, 200}, false, 110, 40},
-                    NewCase{"DoorRightLower", Half::RightLower, {537, 300}, true, 90, 50},
-                    NewCase{"WindowRightLower", Half::RightLower, {533, 240}, false, 70, 150},
-                    NewCase{"DoorBottomLeft", Half::BottomLeft, {200, 415}, true, 90, 50},
-                    NewCase{"WindowBottomLeft", Half::BottomLeft, {107, 419}, false, 130, 10},
-                    NewCase{"DoorBottomRight", Half::BottomRight, {450, 415}, true, 450, 50},  // reaches the corner
-                    NewCase{"WindowBottomRight", Half::BottomRight, {400, 411}, false, 100, 300},
-                    // The split lines go to the left and the upper half.
-                    NewCase{"DoorOnTopSplit", Half::TopLeft, {319, 64}, true, 70, 40},
-                    NewCase{"DoorPastTopSplit", Half::TopRight, {320, 64}, true, 70, 40},
-                    NewCase{"WindowOnLeftSplit", Half::LeftUpper, {101, 239}, false, 70, 40},
-                    NewCase{"WindowPastLeftSplit", Half::LeftLower, {101, 240}, false, 70, 40},
-                    // A whole wall, and an opening of no width.
-                    NewCase{"WindowWholeLeftWall", Half::LeftLower, {101, 300}, false, 400, 0},
-                    NewCase{"DoorOfNoWidth", Half::BottomLeft, {200, 415}, true, 0, 100}),
-    [](const testing::TestParamInfo<NewCase>& info) { return std::string(info.param.name); });
+    testing::Values(
+        NewCase{"DoorTopLeft", {200, 64}, true, 90, 50, {WallTop, 50, 12, 90, 12, 77, 10, 149, 59}},
+        NewCase{"WindowTopLeft", {150, 61}, false, 120, 200, {WallTop, 200, 12, 120, 12, 102, 10, 276, 59}},
+        NewCase{"DoorTopRight", {450, 64}, true, 80, 30, {WallTop, 390, 12, 80, 12, 68, 10, 438, 59}},
+        NewCase{"WindowTopRight", {530, 68}, false, 150, 0, {WallTop, 350, 12, 150, 12, 128, 10, 404, 59}},
+        NewCase{"DoorLeftUpper", {101, 120}, true, 90, 50, {WallLeft, 12, 50, 12, 90, 10, 77, 96, 112}},
+        NewCase{"WindowLeftUpper", {97, 70}, false, 100, 120, {WallLeft, 12, 120, 12, 100, 10, 85, 96, 171}},
+        NewCase{"DoorLeftLower", {101, 350}, true, 60, 0, {WallLeft, 12, 340, 12, 60, 10, 51, 96, 359}},
+        NewCase{"WindowLeftLower", {105, 409}, false, 140, 70, {WallLeft, 12, 190, 12, 140, 10, 119, 96, 231}},
+        NewCase{"DoorRightUpper", {537, 120}, true, 90, 50, {WallRight, 500, 50, 12, 90, 10, 77, 532, 112}},
+        NewCase{"WindowRightUpper", {541, 200}, false, 110, 40, {WallRight, 500, 40, 12, 110, 10, 94, 532, 103}},
+        NewCase{"DoorRightLower", {537, 300}, true, 90, 50, {WallRight, 500, 260, 12, 90, 10, 77, 532, 291}},
+        NewCase{"WindowRightLower", {533, 240}, false, 70, 150, {WallRight, 500, 180, 12, 70, 10, 60, 532, 222}},
+        NewCase{"DoorBottomLeft", {200, 415}, true, 90, 50, {WallBottom, 50, 400, 90, 12, 77, 10, 149, 410}},
+        NewCase{"WindowBottomLeft", {107, 419}, false, 130, 10, {WallBottom, 10, 400, 130, 12, 111, 10, 115, 410}},
+        // Reaches the corner.
+        NewCase{"DoorBottomRight", {450, 415}, true, 450, 50, {WallBottom, 0, 400, 450, 12, 383, 10, 106, 410}},
+        NewCase{"WindowBottomRight", {400, 411}, false, 100, 300, {WallBottom, 100, 400, 100, 12, 85, 10, 191, 410}},
+        // The split lines go to the left and the upper half.
+        NewCase{"DoorOnTopSplit", {319, 64}, true, 70, 40, {WallTop, 40, 12, 70, 12, 60, 10, 140, 59}},
+        NewCase{"DoorPastTopSplit", {320, 64}, true, 70, 40, {WallTop, 390, 12, 70, 12, 60, 10, 438, 59}},
+        NewCase{"WindowOnLeftSplit", {101, 239}, false, 70, 40, {WallLeft, 12, 40, 12, 70, 10, 60, 96, 103}},
+        NewCase{"WindowPastLeftSplit", {101, 240}, false, 70, 40, {WallLeft, 12, 290, 12, 70, 10, 60, 96, 316}},
+        // A whole wall, and an opening of no width.
+        NewCase{"WindowWholeLeftWall", {101, 300}, false, 400, 0, {WallLeft, 12, 0, 12, 400, 10, 341, 96, 69}},
+        NewCase{"DoorOfNoWidth", {200, 415}, true, 0, 100, {WallBottom, 100, 400, 0, 12, 0, 10, 191, 410}}),
+    test::CaseName());
 
 TEST(NewOpening, SameInputOnBothHalvesOfTheTopWallIsSymmetric) {
     RunProgram(FiveByFour + NewOpening({200, 64}, true, 90, 50) + NewOpening({450, 64}, true, 90, 50));
@@ -280,41 +290,14 @@ TEST(NewOpening, WallMenuAndDialogLook) {
 
 // ---- Refusals -----------------------------------------------------------------------
 
-// The message box "Chyba" with the text, drawn alone: its rectangle is all its own pixels.
-struct BoxPicture {
-    long x = 0, y = 189, w = 0;
-    std::vector<uint8_t> pixels;
-};
-
-BoxPicture ReferenceBox(std::string_view text, bool question = false) {
-    BoxPicture box;
-    box.w = std::max<long>(7 * static_cast<long>(text.size()) + 20, question ? 170 : 120);
-    box.x = (639 - box.w) / 2;
-    HeadlessSession session;
-    try {
-        if (question) YesNoBox("Potvrzení"_cp, text);
-        else MessageBox("Chyba"_cp, text);
-    } catch (const RunEnded&) {
-    }
-    for (long y = box.y; y <= box.y + 100; ++y)
-        for (long x = box.x; x <= box.x + box.w; ++x) box.pixels.push_back(static_cast<uint8_t>(GetPixel(x, y)));
-    return box;
-}
-
-bool ShowsBox(const Framebuffer& shot, const BoxPicture& box) {
-    std::size_t i = 0;
-    for (long y = box.y; y <= box.y + 100; ++y)
-        for (long x = box.x; x <= box.x + box.w; ++x)
-            if (shot.pixels[y][x] != box.pixels[i++]) return false;
-    return true;
-}
-
 struct Refusal {
     const char* name;
     Point click;
     bool door;
     int a, b;
 };
+
+void PrintTo(const Refusal& c, std::ostream* os) { *os << c.name; }
 
 class TooLong : public testing::TestWithParam<Refusal> {};
 
@@ -325,8 +308,7 @@ TEST_P(TooLong, IsRefusedWithItsMessageAndLeavesNothing) {
     EXPECT_EQ(TheDesign.windows.count, 0);
     Framebuffer room = run.Shot("room"), box = run.Shot("box"), after = run.Shot("after");
     EXPECT_TRUE(SameScreen(room, after)) << "closed again, the plan is as it was";
-    EXPECT_TRUE(ShowsBox(box, ReferenceBox(c.door ? "Dveře se na tuto stěnu nevejdou."_cp
-                                                  : "Okno se na tuto stěnu nevejde."_cp)));
+    EXPECT_TRUE(ShowsBox(box, "Chyba"_cp, c.door ? "Dveře se na tuto stěnu nevejdou."_cp : "Okno se na tuto stěnu nevejde."_cp));
 }
 
 INSTANTIATE_TEST_SUITE_P(Openings, TooLong,
@@ -335,7 +317,7 @@ INSTANTIATE_TEST_SUITE_P(Openings, TooLong,
                                          Refusal{"WindowPastTheTopCorner", {101, 300}, false, 301, 100},
                                          Refusal{"WindowLongerThanTheWall", {537, 150}, false, 9999, 0},
                                          Refusal{"DoorFarAway", {200, 415}, true, 10, 9999}),
-                         [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 class FullList : public testing::TestWithParam<bool> {};
 
@@ -351,8 +333,8 @@ TEST_P(FullList, ThirtyAreTakenAndTheThirtyFirstIsRefused) {
     ASSERT_EQ(list.count, 30);
     EXPECT_EQ(list[30].OffsetXCm, 290);
     EXPECT_TRUE(SameScreen(run.Shot("thirty"), run.Shot("after")));
-    EXPECT_TRUE(ShowsBox(run.Shot("box"),
-                         ReferenceBox(door ? "Více dveří už nelze vytvořit."_cp : "Více oken už nelze vytvořit."_cp)));
+    EXPECT_TRUE(ShowsBox(run.Shot("box"), "Chyba"_cp,
+                         door ? "Více dveří už nelze vytvořit."_cp : "Více oken už nelze vytvořit."_cp));
 }
 
 INSTANTIATE_TEST_SUITE_P(Openings, FullList, testing::Values(true, false),
@@ -361,12 +343,14 @@ INSTANTIATE_TEST_SUITE_P(Openings, FullList, testing::Values(true, false),
 // ---- The door menu ------------------------------------------------------------------
 
 struct SwingCase {
-    Half half;
+    const char* name;
     Point wall;    // where the door is added
     Point door;    // a point inside it
     uint8_t swing;
     Point hinge, tip, arcEnd;
 };
+
+void PrintTo(const SwingCase& c, std::ostream* os) { *os << c.name; }
 
 class Swing : public testing::TestWithParam<SwingCase> {};
 
@@ -419,14 +403,15 @@ TEST_P(Swing, OpensWithItsLeafAndArcThenClosesToBlack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Doors, Swing,
-    testing::Values(SwingCase{Half::TopLeft, {200, 64}, {180, 64}, 1, {149, 69}, {149, 146}, {226, 69}},
-                    SwingCase{Half::TopLeft, {200, 64}, {180, 64}, 2, {226, 69}, {226, 146}, {149, 69}},
-                    SwingCase{Half::LeftUpper, {101, 150}, {101, 150}, 1, {106, 112}, {183, 112}, {106, 189}},
-                    SwingCase{Half::LeftUpper, {101, 150}, {101, 150}, 2, {106, 189}, {183, 189}, {106, 112}},
-                    SwingCase{Half::RightUpper, {537, 150}, {537, 150}, 1, {532, 112}, {455, 112}, {532, 189}},
-                    SwingCase{Half::RightUpper, {537, 150}, {537, 150}, 2, {532, 189}, {455, 189}, {532, 112}},
-                    SwingCase{Half::BottomLeft, {200, 415}, {180, 415}, 1, {149, 410}, {149, 333}, {226, 410}},
-                    SwingCase{Half::BottomLeft, {200, 415}, {180, 415}, 2, {226, 410}, {226, 333}, {149, 410}}));
+    testing::Values(SwingCase{"TopWallFirstWay", {200, 64}, {180, 64}, 1, {149, 69}, {149, 146}, {226, 69}},
+                    SwingCase{"TopWallSecondWay", {200, 64}, {180, 64}, 2, {226, 69}, {226, 146}, {149, 69}},
+                    SwingCase{"LeftWallFirstWay", {101, 150}, {101, 150}, 1, {106, 112}, {183, 112}, {106, 189}},
+                    SwingCase{"LeftWallSecondWay", {101, 150}, {101, 150}, 2, {106, 189}, {183, 189}, {106, 112}},
+                    SwingCase{"RightWallFirstWay", {537, 150}, {537, 150}, 1, {532, 112}, {455, 112}, {532, 189}},
+                    SwingCase{"RightWallSecondWay", {537, 150}, {537, 150}, 2, {532, 189}, {455, 189}, {532, 112}},
+                    SwingCase{"BottomWallFirstWay", {200, 415}, {180, 415}, 1, {149, 410}, {149, 333}, {226, 410}},
+                    SwingCase{"BottomWallSecondWay", {200, 415}, {180, 415}, 2, {226, 410}, {226, 333}, {149, 410}}),
+    test::CaseName());
 
 // A door on every wall, each opened one way or the other, beside a window: a picture for
 // a person to look at, and the door menu of a door on the top wall and on the left wall.
@@ -491,7 +476,7 @@ TEST(DoorMenu, DeleteAsksInBlueAndNoKeepsTheDoor) {
     Framebuffer asking = run.Shot("asking");
     EXPECT_EQ(asking.pixels[64][149], Blue);
     EXPECT_EQ(asking.pixels[64][226], Blue);
-    EXPECT_TRUE(ShowsBox(asking, ReferenceBox("Opravdu smazat tento objekt ?"_cp, true)));
+    EXPECT_TRUE(ShowsBox(asking, "Potvrzení"_cp, "Opravdu smazat tento objekt ?"_cp, true));
     EXPECT_TRUE(SameScreen(run.Shot("added"), run.Shot("kept")));
     EXPECT_TRUE(SameScreen(run.Shot("room"), run.Shot("gone"))) << "the hatch is back where the door was";
 }
@@ -501,18 +486,19 @@ TEST(DoorMenu, DeleteWithoutConfirmationRenumbersAndRedraws) {
                           NewOpening({101, 150}, true, 90, 50) + DoorMenuChoice({101, 150}, 1) + "snap three\n" +
                           DoorMenuChoice({180, 64}, 4) + "snap two\n");
     ASSERT_EQ(TheDesign.doors.count, 2);
-    EXPECT_TRUE(SameRecord(TheDesign.doors[1], test::Opening(Half::TopRight, 80, 30)));
-    PlanItem left = test::Opening(Half::LeftUpper, 90, 50);
-    left.StateCode = 12;
-    EXPECT_TRUE(SameRecord(TheDesign.doors[2], left)) << "the open door keeps its swing";
-    // Only the deleted door's opening changed, back to the wall it was cut into.
+    ExpectPlaced(TheDesign.doors[1], {WallTop, 390, 12, 80, 12, 68, 10, 438, 59});
+    // The open door keeps its swing.
+    ExpectPlaced(TheDesign.doors[2], {10 + WallLeft, 12, 50, 12, 90, 10, 77, 96, 112});
+    // Only the deleted door's opening (149, 59, 77 x 10) changed, back to the wall it was
+    // cut into.
     Framebuffer room = run.Shot("room"), three = run.Shot("three"), two = run.Shot("two");
-    PlanItem gone = test::Opening(Half::TopLeft, 90, 50);
+    auto inGone = [](long x, long y) { return x >= 149 && x <= 149 + 77 && y >= 59 && y <= 59 + 10; };
     for (long y = 0; y < ScreenHeight; ++y)
         for (long x = 0; x < ScreenWidth; ++x) {
-            if (Inside(gone, x, y)) ASSERT_EQ(two.pixels[y][x], room.pixels[y][x]) << x << "," << y;
+            if (inGone(x, y)) ASSERT_EQ(two.pixels[y][x], room.pixels[y][x]) << x << "," << y;
             else ASSERT_EQ(two.pixels[y][x], three.pixels[y][x]) << x << "," << y;
         }
+    EXPECT_FALSE(SameScreen(room, three)) << "the door was there to delete";
 }
 
 // ---- The window menu ----------------------------------------------------------------
@@ -537,8 +523,8 @@ TEST(WindowMenu, DeleteWithoutConfirmationRenumbers) {
     RunProgram(FiveByFour + NewOpening({200, 64}, false, 90, 50) + NewOpening({101, 300}, false, 100, 20) +
                NewOpening({537, 120}, false, 60, 10) + WindowMenuChoice({101, 350}, 1));
     ASSERT_EQ(TheDesign.windows.count, 2);
-    EXPECT_TRUE(SameRecord(TheDesign.windows[1], test::Opening(Half::TopLeft, 90, 50)));
-    EXPECT_TRUE(SameRecord(TheDesign.windows[2], test::Opening(Half::RightUpper, 60, 10)));
+    ExpectPlaced(TheDesign.windows[1], {WallTop, 50, 12, 90, 12, 77, 10, 149, 59});
+    ExpectPlaced(TheDesign.windows[2], {WallRight, 500, 10, 12, 60, 10, 51, 532, 78});
 }
 
 }  // namespace

@@ -1,12 +1,9 @@
 #pragma once
 // Runs the event loop on a plan built by the test, and reads back what the user sees:
-// drag outlines, pieces and the text of message boxes.
+// drag outlines and pieces.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstring>
 #include <string>
-#include <string_view>
 
 #include "editor/run_helpers.h"
 #include "gfx/colours.h"
@@ -16,6 +13,7 @@
 #include "render/plan.h"
 #include "render/toolbar.h"
 #include "ui/mouse.h"
+#include "support/pixels.h"
 #include "ui/widgets.h"
 
 namespace zar::test {
@@ -59,55 +57,16 @@ inline int FrameMisses(const Framebuffer& shot, const Box& r, uint8_t colour) {
     return misses;
 }
 
-inline int CountIn(const Framebuffer& fb, long x1, long y1, long x2, long y2, uint8_t colour) {
-    int n = 0;
-    for (long y = y1; y <= y2; ++y)
-        for (long x = x1; x <= x2; ++x) n += fb.pixels[y][x] == colour;
-    return n;
-}
-
 // Pixels of the piece's rectangle that differ from piece k as the design now holds it,
 // drawn alone in `colour` on black: frame, number and name. The piece must lie on bare
 // floor for this to be exact. Uses the screen as scratch.
 inline int PieceMisses(const Framebuffer& shot, int k, uint8_t colour) {
     ResetGraphicsState();
-    std::memset(Screen().pixels, Black, sizeof Screen().pixels);
+    Paint(Black);
     SetColor(colour);
     DrawFurniture(k);
     const Box r = PieceBox(k);
-    int misses = 0;
-    for (long y = r.y; y <= r.y + r.h; ++y)
-        for (long x = r.x; x <= r.x + r.w; ++x) misses += shot.pixels[y][x] != Screen().pixels[y][x];
-    return misses;
-}
-
-// True when the snapshot shows a message or question box of the title and text, where
-// the box's width rule puts it, with its title bar's colour and that text drawn in it.
-// Uses the screen as scratch.
-inline bool BoxShows(const Framebuffer& shot, std::string_view title, std::string_view text, long least,
-                     uint8_t bar) {
-    const long w = std::max<long>(least, title.size() > text.size() ? 8 * long(title.size()) + 20
-                                                                    : 7 * long(text.size()) + 20);
-    const long x = (639 - w) / 2, y = 189;
-    ResetGraphicsState();
-    FilledBox(static_cast<uint16_t>(x), static_cast<uint16_t>(y), static_cast<uint16_t>(w), 100, LightGray);
-    SetColor(Black);
-    SetTextStyle(SmallFont, HorizDir, 4);
-    OutTextXY(x + 16, y + 30, text);
-    if (shot.pixels[y][x] != White || shot.pixels[y + 100][x + w] != DarkGray) return false;
-    if (shot.pixels[y + 3][x + 3] != bar) return false;
-    for (long yy = y + 26; yy < y + 60; ++yy)
-        for (long xx = x + 3; xx < x + w - 2; ++xx)
-            if (shot.pixels[yy][xx] != Screen().pixels[yy][xx]) return false;
-    return true;
-}
-
-inline bool MessageShows(const Framebuffer& shot, std::string_view text) {
-    return BoxShows(shot, "Chyba", text, 120, Red);
-}
-
-inline bool QuestionShows(const Framebuffer& shot, std::string_view text) {
-    return BoxShows(shot, "Potvrzení"_cp, text, 170, Green);
+    return Differences(shot, Screen(), r.x, r.y, r.x + r.w, r.y + r.h);
 }
 
 inline std::string Cp(std::string_view utf8) { return Utf8ToCp852(utf8); }

@@ -13,6 +13,7 @@
 #include "render/print_view.h"
 #include "render/toolbar.h"
 #include "script/headless_session.h"
+#include "support/cases.h"
 
 namespace zar {
 namespace {
@@ -20,6 +21,7 @@ namespace {
 using namespace test;
 
 constexpr uintmax_t WholeFile = 128 + 480 * 160;
+constexpr std::string_view AskOverwrite = "Soubor s tímto jménem již existuje. Má se přepsat ?"_cp;
 
 HeadlessOptions SnapsInto(const std::filesystem::path& dir) {
     HeadlessOptions options;
@@ -61,45 +63,18 @@ protected:
     }
 };
 
-int Differing(const Pixels& a, const Pixels& b) {
-    int n = 0;
-    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] != b[i];
-    return a.size() == b.size() ? n : -1;
-}
-
-// A box of width w in the middle of the screen: its raised rim, its title bar's colour,
-// and its line of text at (x + 16, y + 30).
-void ExpectBox(const Pixels& shot, std::string_view text, int w, int barColour) {
-    const long x = (639 - w) / 2, y = 189;
-    EXPECT_EQ(At(shot, x, y), White);
-    EXPECT_EQ(At(shot, x + w, y + 100), DarkGray);
-    EXPECT_EQ(At(shot, x + 3, y + 3), barColour);
-    Pixels before = CopyScreen();
-    SetFillStyle(SolidFill, LightGray);
-    Bar(x + 4, y + 24, x + w - 4, y + 60);
-    SetColor(Black);
-    SetTextStyle(SmallFont, HorizDir, 4);
-    OutTextXY(x + 16, y + 30, text);
-    int differing = 0;
-    for (long py = y + 24; py <= y + 60; ++py)
-        for (long px = x + 4; px <= x + w - 4; ++px) differing += At(shot, px, py) != GetPixel(px, py);
-    EXPECT_EQ(differing, 0) << "the text of the box";
-    std::copy(before.begin(), before.end(), &Screen().pixels[0][0]);
-}
-
 TEST_F(PrintCommandRun, AltTShowsTheViewEnterWritesXPcxAndTheMessageLeadsBackToThePlan) {
     FurnishedRoom();
     Run("key alt+t\nwait 600\nsnap view\nkey enter\nwait 800\nsnap message\nkey enter\nwait 800\nsnap back\n", true);
     Pixels view = Shot("view");
-    EXPECT_EQ(Differing(view, PrintViewNow()), 0);
+    EXPECT_EQ(Differences(view, PrintViewNow()), 0);
     ASSERT_EQ(Pictures(), std::vector<std::string>{"x.pcx"});
     EXPECT_EQ(std::filesystem::file_size(dir / "x.pcx"), WholeFile);
     DecodedPcx pcx;
     ASSERT_TRUE(DecodePcx(ReadBytes(dir / "x.pcx"), pcx));
     EXPECT_EQ(PictureMismatches(pcx, view), 0);
-    // "Návrh byl uložen jako x.PCX": 27 characters make the box 209 wide.
-    ExpectBox(Shot("message"), "Návrh byl uložen jako x.PCX"_cp, 209, Red);
-    EXPECT_EQ(Differing(Shot("back"), EditorNow()), 0);
+    EXPECT_TRUE(ShowsBox(Shot("message"), "Informace"_cp, "Návrh byl uložen jako x.PCX"_cp));
+    EXPECT_EQ(Differences(Shot("back"), EditorNow()), 0);
     EXPECT_FALSE(TheDesign.room.DesignNamed);
     EXPECT_EQ(TheDesign.room.DesignFileName, "");
 }
@@ -111,11 +86,11 @@ TEST_F(PrintCommandRun, TisknoutInTheMainMenuExportsANamedDesignUnderItsName) {
     Run("click left 612 452\nwait 400\nclick left 520 412\nwait 600\nsnap view\nkey enter\nwait 800\nsnap message\n"
         "key enter\nwait 800\nsnap back\n",
         true);
-    EXPECT_EQ(Differing(Shot("view"), PrintViewNow()), 0);
+    EXPECT_EQ(Differences(Shot("view"), PrintViewNow()), 0);
     ASSERT_EQ(Pictures(), std::vector<std::string>{"plan.pcx"});
     EXPECT_EQ(std::filesystem::file_size(dir / "plan.pcx"), WholeFile);
-    ExpectBox(Shot("message"), "Návrh byl uložen jako plan.PCX"_cp, 230, Red);
-    EXPECT_EQ(Differing(Shot("back"), EditorNow()), 0);
+    EXPECT_TRUE(ShowsBox(Shot("message"), "Informace"_cp, "Návrh byl uložen jako plan.PCX"_cp));
+    EXPECT_EQ(Differences(Shot("back"), EditorNow()), 0);
     EXPECT_TRUE(TheDesign.room.DesignNamed);
     EXPECT_EQ(TheDesign.room.DesignFileName, "plan");
 }
@@ -125,19 +100,21 @@ struct Leave {
     const char* input;
 };
 
+void PrintTo(const Leave& c, std::ostream* os) { *os << c.name; }
+
 class PrintViewLeft : public PrintCommandRun, public testing::WithParamInterface<Leave> {};
 
 TEST_P(PrintViewLeft, WithoutWritingAnything) {
     FurnishedRoom();
     Run(std::string("key alt+t\nwait 600\nsnap view\n") + GetParam().input + "\nwait 800\nsnap back\n", true);
-    EXPECT_EQ(Differing(Shot("view"), PrintViewNow()), 0);
+    EXPECT_EQ(Differences(Shot("view"), PrintViewNow()), 0);
     EXPECT_TRUE(Pictures().empty());
-    EXPECT_EQ(Differing(Shot("back"), EditorNow()), 0);
+    EXPECT_EQ(Differences(Shot("back"), EditorNow()), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, PrintViewLeft,
                          testing::Values(Leave{"Esc", "key esc"}, Leave{"RightButton", "click right 320 240"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 // With confirmations off a written picture is not announced and the view stays; a
 // second export meets the overwrite question, which is always asked.
@@ -147,11 +124,11 @@ TEST_F(PrintCommandRun, WithoutConfirmationsALeftClickWritesSilentlyAndTheViewSt
         "key esc\nwait 800\nsnap declined\nkey esc\nwait 800\nsnap back\n",
         false);
     Pixels view = Shot("view");
-    EXPECT_EQ(Differing(Shot("after"), view), 0);
+    EXPECT_EQ(Differences(Shot("after"), view), 0);
     EXPECT_EQ(std::filesystem::file_size(dir / "x.pcx"), WholeFile);
-    ExpectBox(Shot("question"), "Soubor s tímto jménem již existuje. Má se přepsat ?"_cp, 377, Green);
-    EXPECT_EQ(Differing(Shot("declined"), view), 0);
-    EXPECT_EQ(Differing(Shot("back"), EditorNow()), 0);
+    EXPECT_TRUE(ShowsBox(Shot("question"), "Potvrzení"_cp, AskOverwrite, true));
+    EXPECT_EQ(Differences(Shot("declined"), view), 0);
+    EXPECT_EQ(Differences(Shot("back"), EditorNow()), 0);
     EXPECT_EQ(TheDesign.room.DesignFileName, "");
 }
 
@@ -161,6 +138,8 @@ struct Overwrite {
     const char* leave;  // after "Ano" Enter closes the message; after "Ne" Esc leaves the view
     bool replaced;
 };
+
+void PrintTo(const Overwrite& c, std::ostream* os) { *os << c.name; }
 
 class OverwriteQuestion : public PrintCommandRun, public testing::WithParamInterface<Overwrite> {};
 
@@ -172,15 +151,15 @@ TEST_P(OverwriteQuestion, DecidesWhetherTheOldFileIsReplaced) {
     Run(std::string("key alt+t\nwait 600\nsnap view\nkey enter\nwait 800\nsnap question\n") + c.answer +
             "\nwait 800\nsnap answered\n" + c.leave + "\nwait 800\nsnap back\n",
         true);
-    ExpectBox(Shot("question"), "Soubor s tímto jménem již existuje. Má se přepsat ?"_cp, 377, Green);
+    EXPECT_TRUE(ShowsBox(Shot("question"), "Potvrzení"_cp, AskOverwrite, true));
     if (c.replaced) {
         EXPECT_EQ(std::filesystem::file_size(dir / "x.pcx"), WholeFile);
-        ExpectBox(Shot("answered"), "Návrh byl uložen jako x.PCX"_cp, 209, Red);
+        EXPECT_TRUE(ShowsBox(Shot("answered"), "Informace"_cp, "Návrh byl uložen jako x.PCX"_cp));
     } else {
         EXPECT_EQ(ReadBytes(dir / "x.pcx"), old);
-        EXPECT_EQ(Differing(Shot("answered"), Shot("view")), 0);
+        EXPECT_EQ(Differences(Shot("answered"), Shot("view")), 0);
     }
-    EXPECT_EQ(Differing(Shot("back"), EditorNow()), 0);
+    EXPECT_EQ(Differences(Shot("back"), EditorNow()), 0);
     EXPECT_EQ(TheDesign.room.DesignFileName, "");
 }
 
@@ -190,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, OverwriteQuestion,
                          testing::Values(Overwrite{"NeByEsc", "key esc", "key esc", false},
                                          Overwrite{"NeByButton", "click left 440 260", "key esc", false},
                                          Overwrite{"Ano", "key enter", "key enter", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 // A directory in the file's place: the picture cannot be created, and the view stays.
 TEST_F(PrintCommandRun, FileThatCannotBeCreatedIsReportedAndTheViewStays) {
@@ -201,8 +180,8 @@ TEST_F(PrintCommandRun, FileThatCannotBeCreatedIsReportedAndTheViewStays) {
     const std::string answer = FileExists("x.pcx") ? "key enter\nwait 800\n" : "";
     Run("key alt+t\nwait 600\nsnap view\nkey enter\nwait 800\n" + answer + "snap error\nkey enter\nwait 800\nsnap after\n",
         true);
-    ExpectBox(Shot("error"), "Soubor nelze uložit."_cp, 160, Red);
-    EXPECT_EQ(Differing(Shot("after"), Shot("view")), 0);
+    EXPECT_TRUE(ShowsBox(Shot("error"), "Chyba"_cp, "Soubor nelze uložit."_cp));
+    EXPECT_EQ(Differences(Shot("after"), Shot("view")), 0);
     EXPECT_TRUE(std::filesystem::is_directory(dir / "x.pcx"));
     EXPECT_EQ(TheDesign.room.DesignFileName, "");
 }

@@ -6,6 +6,8 @@
 #include "files/picture_fixture.h"
 #include "gfx/colours.h"
 #include "model/design.h"
+#include "support/disk.h"
+#include "support/pixels.h"
 
 namespace zar {
 namespace {
@@ -22,11 +24,6 @@ const std::string FurnishAndSave =
     "click right 100 200\nclick left 130 235\ntype 120\nkey tab\ntype 80\nkey enter\nwait 1200\n"
     "key alt+j\nwait 400\ntype plan\nkey enter\nwait 1200\n";
 
-Pixels AsPixels(const Framebuffer& fb) {
-    const uint8_t* first = &fb.pixels[0][0];
-    return Pixels(first, first + ScreenWidth * ScreenHeight);
-}
-
 TEST(PrintScript, FurnishedRoomExportsToItsOwnNameInTheRunsDirectory) {
     auto run = RunProgram(FurnishAndSave +
                           "key alt+t\nwait 600\nsnap view\nkey enter\nwait 800\nsnap after\nkey esc\nwait 800\nsnap back\n");
@@ -37,7 +34,7 @@ TEST(PrintScript, FurnishedRoomExportsToItsOwnNameInTheRunsDirectory) {
     ASSERT_TRUE(std::filesystem::exists(run.dir / "plan.pcx"));
     EXPECT_EQ(std::filesystem::file_size(run.dir / "plan.pcx"), 128u + 480u * 160u);
 
-    Pixels view = AsPixels(run.Shot("view"));
+    Framebuffer view = run.Shot("view");
     DecodedPcx pcx;
     ASSERT_TRUE(DecodePcx(ReadBytes(run.dir / "plan.pcx"), pcx));
     EXPECT_EQ(PictureMismatches(pcx, view), 0);
@@ -54,7 +51,7 @@ TEST(PrintScript, FurnishedRoomExportsToItsOwnNameInTheRunsDirectory) {
     EXPECT_TRUE(pcx.set[window.Top + 10][window.Left + 1]);
 
     // With "-n" nothing is announced and the view stays until Esc.
-    EXPECT_EQ(AsPixels(run.Shot("after")), view);
+    EXPECT_TRUE(SameScreen(run.Shot("after"), view));
     Framebuffer back = run.Shot("back");
     EXPECT_EQ(back.pixels[piece.Top][piece.Left + 40], LightGreen);
     EXPECT_EQ(back.pixels[door.Top + 5][door.Left], Yellow);

@@ -10,9 +10,10 @@
 #include "editor/session.h"
 #include "gfx/framebuffer.h"
 #include "platform/headless/snapshot.h"
-#include "render/icons.h"
 #include "render/toolbar.h"
 #include "script/headless_session.h"
+#include "support/disk.h"
+#include "support/pixels.h"
 
 namespace zar::test {
 
@@ -31,38 +32,37 @@ struct ProgramRun {
 // A fresh, empty directory for the current test's run.
 inline ProgramRun NewRun() {
     ProgramRun run;
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    std::string test = std::string(info->test_suite_name()) + "." + info->name();
-    for (char& c : test)
-        if (c == '/') c = '_';
-    run.dir = std::filesystem::path(ZAR_BINARY_DIR) / "runs" / test;
-    std::filesystem::remove_all(run.dir);
-    std::filesystem::create_directories(run.dir);
+    run.dir = FreshTestPath("runs");
+    return run;
+}
+
+// Runs the script with the arguments in the run's directory, which the test may have
+// filled; the current directory is back as it was afterwards.
+inline ProgramRun RunProgramIn(ProgramRun run, const std::string& script, const std::vector<std::string>& args,
+                               HeadlessOptions options = {}) {
+    options.outDir = run.dir.string();
+    InDirectory in(run.dir);
+    testing::internal::CaptureStdout();
+    run.exitCode = RunScript(script, args, options);
+    run.output = testing::internal::GetCapturedStdout();
     return run;
 }
 
 // Runs the script with "-n" (or the given arguments) in a fresh directory of its own.
-inline ProgramRun RunProgram(const std::string& script, std::vector<std::string> args = {"-n"}) {
-    ProgramRun run = NewRun();
-    HeadlessOptions options;
-    options.outDir = run.dir.string();
-    auto cwd = std::filesystem::current_path();
-    std::filesystem::current_path(run.dir);
-    testing::internal::CaptureStdout();
-    run.exitCode = RunScript(script, args, options);
-    run.output = testing::internal::GetCapturedStdout();
-    std::filesystem::current_path(cwd);
-    return run;
+inline ProgramRun RunProgram(const std::string& script, const std::vector<std::string>& args = {"-n"}) {
+    return RunProgramIn(NewRun(), script, args);
 }
 
 // Runs the event loop until the script runs out, with confirmations on or off, on the
-// screen that `prepare` draws once the session is open.
-template <class Prepare>
-ProgramRun RunLoopOn(const std::string& script, bool confirm, Prepare prepare) {
+// screen that `prepare` draws once the session is open; `more` may queue further input
+// on the session (a close request, then more script).
+template <class Prepare, class MoreInput>
+ProgramRun RunLoopWith(const std::string& script, bool confirm, Prepare prepare, MoreInput more) {
     ProgramRun run = NewRun();
     HeadlessOptions options;
     options.outDir = run.dir.string();
     HeadlessSession session(script, options);
+    more(session);
     ConfirmMode = confirm;
     prepare();
     testing::internal::CaptureStdout();
@@ -75,20 +75,14 @@ ProgramRun RunLoopOn(const std::string& script, bool confirm, Prepare prepare) {
     return run;
 }
 
+template <class Prepare>
+ProgramRun RunLoopOn(const std::string& script, bool confirm, Prepare prepare) {
+    return RunLoopWith(script, confirm, prepare, [](HeadlessSession&) {});
+}
+
 // The loop on an empty screen with its toolbar, as the program runs it after start-up.
 inline ProgramRun RunLoop(const std::string& script, bool confirm) {
     return RunLoopOn(script, confirm, [] { DrawToolbar(); });
-}
-
-// Every opaque pixel of the icon stands at (x, y) + its place.
-inline bool ShowsIcon(const Framebuffer& fb, int x, int y, int index) {
-    const Icon& icon = IconTable[static_cast<std::size_t>(index)];
-    for (int c = 0; c < 16; ++c)
-        for (int r = 0; r < 16; ++r) {
-            uint8_t b = icon[static_cast<std::size_t>(c * 16 + r)];
-            if (b != Transparent && fb.pixels[y + r][x + c] != b) return false;
-        }
-    return true;
 }
 
 }  // namespace zar::test

@@ -357,13 +357,5 @@ TEST(DesignFile, NamesThatWouldLeaveTheCurrentDirectoryAreNotUsed) {
     EXPECT_FALSE(std::filesystem::exists("sub/other.rzv"));
 }
 
-TEST(FileExists, NeedsANameAndAReadableFile) {
-    TestDirectory dir;
-    WriteBytes("here.rzv", {});
-    EXPECT_TRUE(FileExists("here.rzv"));
-    EXPECT_FALSE(FileExists("gone.rzv"));
-    EXPECT_FALSE(FileExists(""));
-}
-
 }  // namespace
 }  // namespace zar

@@ -1,67 +1,19 @@
 #pragma once
-// Helpers for the design file tests: a directory of the test's own made current, design
-// files written out byte by byte, a fingerprint of the whole design, and a way to tell
-// which message box a snapshot shows.
-#include <gtest/gtest.h>
-
+// Helpers for the design file tests: design files written out byte by byte and a
+// fingerprint of the whole design.
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <map>
-#include <memory>
+#include <initializer_list>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "files/plan_item_record.h"
 #include "gfx/cp852.h"
-#include "gfx/framebuffer.h"
 #include "model/design.h"
-#include "platform/headless/snapshot.h"
-#include "script/headless_session.h"
-#include "ui/boxes.h"
+#include "support/disk.h"
+#include "support/pixels.h"
 #include "ui/modal_fixture.h"
 
 namespace zar::test {
-
-using Bytes = std::vector<uint8_t>;
-
-// A fresh, empty directory for the running test, current while this object lives.
-class TestDirectory {
-public:
-    TestDirectory() : previous_(std::filesystem::current_path()) {
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "." + info->name();
-        for (char& c : name)
-            if (c == '/') c = '_';
-        path_ = std::filesystem::path(ZAR_BINARY_DIR) / "file-runs" / name;
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-        std::filesystem::current_path(path_);
-    }
-    ~TestDirectory() { std::filesystem::current_path(previous_); }
-    TestDirectory(const TestDirectory&) = delete;
-    TestDirectory& operator=(const TestDirectory&) = delete;
-
-    const std::filesystem::path& Path() const { return path_; }
-    HeadlessOptions Options() const {
-        HeadlessOptions options;
-        options.outDir = path_.string();
-        return options;
-    }
-
-private:
-    std::filesystem::path previous_, path_;
-};
-
-inline void PutWord(Bytes& b, std::size_t at, uint16_t v) {
-    b[at] = static_cast<uint8_t>(v & 0xFF);
-    b[at + 1] = static_cast<uint8_t>(v >> 8);
-}
-
-inline uint16_t WordAt(const Bytes& b, std::size_t at) { return static_cast<uint16_t>(b[at] | (b[at + 1] << 8)); }
 
 // A header record: the sizes at 0 and 2, the counts at 8 (windows), 12 (furniture) and
 // 14 (doors), the version at 10; the rest filled with `filler`, which carries nothing.
@@ -108,16 +60,6 @@ inline Bytes Join(std::initializer_list<Bytes> parts) {
     return all;
 }
 
-inline void WriteBytes(const std::filesystem::path& path, const Bytes& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-inline Bytes ReadBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // A 500 x 400 cm room with two pieces, a door on the top wall and a window on the
 // right wall, written out as a file would hold it. The stored pixel sizes are wrong on
 // purpose: a load recomputes them.
@@ -158,50 +100,6 @@ inline Bytes DesignFingerprint() {
         }
     }
     return b;
-}
-
-inline Pixels ReadShot(const std::filesystem::path& path) {
-    auto fb = std::make_unique<Framebuffer>();
-    EXPECT_TRUE(ReadSnapshot(path.string(), *fb)) << path;
-    const uint8_t* first = &fb->pixels[0][0];
-    return Pixels(first, first + ScreenWidth * ScreenHeight);
-}
-
-// The area of a box: its width follows the character counts, it is centred, 100 high.
-struct BoxArea {
-    long x, y, w;
-};
-inline BoxArea AreaOfBox(std::string_view title, std::string_view text, bool question) {
-    long w = title.size() > text.size() ? 8 * long(title.size()) + 20 : 7 * long(text.size()) + 20;
-    w = std::max(w, question ? 170L : 120L);
-    return {(639 - w) / 2, (479 - 100) / 2, w};
-}
-
-// How the box looks when it stands open alone. Uses a session of its own: call it only
-// while no other session is alive.
-inline Pixels BoxAlone(std::string_view title, std::string_view text, bool question) {
-    static std::map<std::string, Pixels> made;
-    std::string key = std::string(title) + "|" + std::string(text) + (question ? "?" : "");
-    if (auto it = made.find(key); it != made.end()) return it->second;
-    HeadlessSession session("wait 100");
-    try {
-        if (question) YesNoBox(title, text);
-        else MessageBox(title, text);
-    } catch (const RunEnded&) {
-    }
-    return made[key] = CopyScreen();
-}
-
-// Whether the screen shows exactly that box over the box's area.
-inline bool ShowsBox(const Pixels& screen, std::string_view title, std::string_view text, bool question = false) {
-    const Pixels alone = BoxAlone(title, text, question);
-    const BoxArea a = AreaOfBox(title, text, question);
-    for (long y = a.y; y <= a.y + 100; ++y)
-        for (long x = a.x; x <= a.x + a.w; ++x) {
-            const auto at = static_cast<std::size_t>(y * ScreenWidth + x);
-            if (screen[at] != alone[at]) return false;
-        }
-    return true;
 }
 
 }  // namespace zar::test

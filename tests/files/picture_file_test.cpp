@@ -51,7 +51,7 @@ TEST(PictureHeader, EveryFieldHoldsItsValue) {
         {12, 2, 72}, {14, 2, 72}, {64, 1, 0}, {65, 1, 1}, {66, 2, 80}, {68, 2, 1}, {70, 2, 639}, {72, 2, 479},
     };
     for (const HeaderField& f : fields)
-        EXPECT_EQ(f.width == 1 ? file[f.offset] : Word(file, f.offset), f.value) << "offset " << f.offset;
+        EXPECT_EQ(f.width == 1 ? file[f.offset] : WordAt(file, f.offset), f.value) << "offset " << f.offset;
     // Bytes 8 and 70 as bytes: 639 = 0x27F, least significant first.
     EXPECT_EQ(file[8], 0x7F);
     EXPECT_EQ(file[9], 0x02);
@@ -134,9 +134,9 @@ TEST(PictureData, IncompleteLastByteOfALineIsNotWritten) {
     Paint(Black);
     Bytes file = ExportScreen();
     EXPECT_EQ(file.size(), 128u + 480u * 79u * 2u);
-    EXPECT_EQ(Word(file, 8), 637u);
-    EXPECT_EQ(Word(file, 70), 637u);
-    EXPECT_EQ(Word(file, 66), 80u);
+    EXPECT_EQ(WordAt(file, 8), 637u);
+    EXPECT_EQ(WordAt(file, 70), 637u);
+    EXPECT_EQ(WordAt(file, 66), 80u);
 }
 
 TEST(PictureData, DecodesBackToThePrintViewPixelByPixel) {

@@ -1,57 +1,20 @@
 #pragma once
 // Support for the picture tests: a directory of its own per test to run in, a small PCX
-// reader that decodes any run lengths, screens kept as plain pixel copies, and a design
-// with every kind of item.
-#include <gtest/gtest.h>
-
+// reader that decodes any run lengths, and a design with every kind of item.
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <memory>
-#include <string>
 #include <vector>
 
 #include "gfx/cp852.h"
-#include "gfx/framebuffer.h"
 #include "model/design.h"
-#include "platform/headless/snapshot.h"
 #include "render/fixtures.h"
+#include "support/disk.h"
+#include "support/pixels.h"
 
 namespace zar::test {
 
-using Bytes = std::vector<uint8_t>;
-using Pixels = std::vector<uint8_t>;
-
-inline std::filesystem::path FreshTestDir() {
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "." + info->name();
-    for (char& c : name)
-        if (c == '/') c = '_';
-    auto dir = std::filesystem::path(ZAR_BINARY_DIR) / "runs" / "files" / name;
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
-// Works in the directory for its lifetime, as the program works in the current one.
-struct InDirectory {
-    std::filesystem::path previous = std::filesystem::current_path();
-    explicit InDirectory(const std::filesystem::path& dir) { std::filesystem::current_path(dir); }
-    ~InDirectory() { std::filesystem::current_path(previous); }
-};
-
-inline Bytes ReadBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline void WriteBytes(const std::filesystem::path& path, const Bytes& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-inline unsigned Word(const Bytes& b, std::size_t at) { return b[at] | (unsigned{b[at + 1]} << 8); }
+// A fresh directory of the test's own for the pictures it writes.
+inline std::filesystem::path FreshTestDir() { return FreshTestPath("runs/files"); }
 
 // A one-plane PCX picture decoded to its bits: set[y][x] is true for a 1 bit.
 struct DecodedPcx {
@@ -63,9 +26,9 @@ struct DecodedPcx {
 // count (its low six bits) for the byte after it. False when the data is short.
 inline bool DecodePcx(const Bytes& file, DecodedPcx& out) {
     if (file.size() < 128 || file[0] != 10 || file[65] != 1 || file[3] != 1) return false;
-    out.width = Word(file, 8) - Word(file, 4) + 1;
-    out.height = Word(file, 10) - Word(file, 6) + 1;
-    out.bytesPerLine = Word(file, 66);
+    out.width = WordAt(file, 8) - WordAt(file, 4) + 1;
+    out.height = WordAt(file, 10) - WordAt(file, 6) + 1;
+    out.bytesPerLine = WordAt(file, 66);
     Bytes lines;
     std::size_t i = 128;
     const std::size_t total = std::size_t{out.bytesPerLine} * out.height;
@@ -87,25 +50,8 @@ inline bool DecodePcx(const Bytes& file, DecodedPcx& out) {
     return true;
 }
 
-inline Pixels CopyScreen() {
-    const uint8_t* first = &Screen().pixels[0][0];
-    return Pixels(first, first + ScreenWidth * ScreenHeight);
-}
-
-inline Pixels ReadShot(const std::filesystem::path& png) {
-    auto fb = std::make_unique<Framebuffer>();
-    if (!ReadSnapshot(png.string(), *fb)) {
-        ADD_FAILURE() << "no snapshot " << png;
-        return Pixels(ScreenWidth * ScreenHeight, 0xFF);
-    }
-    const uint8_t* first = &fb->pixels[0][0];
-    return Pixels(first, first + ScreenWidth * ScreenHeight);
-}
-
-inline int At(const Pixels& p, long x, long y) { return p[static_cast<std::size_t>(y * ScreenWidth + x)]; }
-
 // The number of pixels whose bit in the picture does not say "black on that screen".
-inline int PictureMismatches(const DecodedPcx& pcx, const Pixels& screen) {
+inline int PictureMismatches(const DecodedPcx& pcx, ScreenView screen) {
     int n = 0;
     for (long y = 0; y < ScreenHeight; ++y)
         for (long x = 0; x < ScreenWidth; ++x) n += pcx.set[y][x] != (At(screen, x, y) == 0);

@@ -3,9 +3,8 @@
 // their end with what they saved loading again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,32 +13,19 @@
 #include "fuzz/random_session.h"
 #include "fuzz/seed_corpus.h"
 #include "fuzz/session_run.h"
+#include "support/disk.h"
 
 namespace zar::fuzz {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh directory for the current test, made the current one while the test runs.
+using test::ReadBytes;
+
+// Each case works in the test's own fresh directory, the current one while it runs.
 class FuzzCaseTest : public testing::Test {
-protected:
-    void SetUp() override {
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::path(ZAR_BINARY_DIR) / "runs" / (std::string(info->test_suite_name()) + "." + info->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        home_ = fs::current_path();
-        fs::current_path(dir_);
-    }
-    void TearDown() override { fs::current_path(home_); }
-
-    fs::path dir_, home_;
+    test::TestDirectory dir_;
 };
-
-std::vector<uint8_t> Bytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::vector<fs::path> Files(const fs::path& dir) {
     std::vector<fs::path> files;
@@ -54,14 +40,14 @@ const fs::path Kept = fs::path(ZAR_SOURCE_DIR) / "fuzz" / "regressions";
 TEST_F(FuzzCaseTest, KeptFindingsOfTheDesignFuzzerPass) {
     for (const fs::path& file : Files(Kept / "design")) {
         SCOPED_TRACE(file.string());
-        RunDesignCase(Bytes(file));
+        RunDesignCase(ReadBytes(file));
     }
 }
 
 TEST_F(FuzzCaseTest, KeptFindingsOfTheSessionFuzzerPass) {
     for (const fs::path& file : Files(Kept / "session")) {
         SCOPED_TRACE(file.string());
-        RunSessionCase(Bytes(file));
+        RunSessionCase(ReadBytes(file));
     }
 }
 
@@ -74,7 +60,7 @@ TEST_F(FuzzCaseTest, TheSeedCorpusLoadsAndPassesBothCases) {
     for (const fs::path& file : Files("seeds")) {
         SCOPED_TRACE(file.string());
         names.insert(file.filename().string());
-        const std::vector<uint8_t> bytes = Bytes(file);
+        const std::vector<uint8_t> bytes = ReadBytes(file);
         RunDesignCase(bytes);
         if (sessions++ < 4) RunSessionCase(bytes);
     }

@@ -1,40 +1,22 @@
 // Exact pixels of the drawing primitives on the screen memory.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 #include <set>
-#include <utility>
 
 #include "gfx/graphics.h"
 #include "script/headless_session.h"
+#include "support/pixels.h"
 
 namespace zar {
 namespace {
 
-using Pixels = std::set<std::pair<long, long>>;
-
-Pixels PixelsOf(int colour) {
-    Pixels out;
-    for (long y = 0; y < ScreenHeight; ++y)
-        for (long x = 0; x < ScreenWidth; ++x)
-            if (Screen().pixels[y][x] == colour) out.insert({x, y});
-    return out;
-}
-
-std::size_t CountOf(int colour) {
-    std::size_t n = 0;
-    for (auto& row : Screen().pixels)
-        for (uint8_t p : row) n += p == colour;
-    return n;
-}
-
-void FillScreen(int colour) { std::memset(Screen().pixels, colour, sizeof Screen().pixels); }
-
-void PaintPattern() {
-    for (int y = 0; y < ScreenHeight; ++y)
-        for (int x = 0; x < ScreenWidth; ++x) Screen().pixels[y][x] = static_cast<uint8_t>((x * 7 + y * 3) & 15);
-}
+using test::Count;
+using test::Paint;
+using test::PaintPattern;
+using test::PixelsOf;
+using test::Points;
+using test::SameScreen;
 
 struct LineCase { long x1, y1, x2, y2; };
 
@@ -51,7 +33,7 @@ TEST(GraphicsLine, IncludesBothEndsAndOnePixelPerMajorStep) {
         EXPECT_EQ(GetPixel(c.x1, c.y1), Yellow);
         EXPECT_EQ(GetPixel(c.x2, c.y2), Yellow);
         long steps = std::max(std::labs(c.x2 - c.x1), std::labs(c.y2 - c.y1));
-        Pixels drawn = PixelsOf(Yellow);
+        Points drawn = PixelsOf(Yellow);
         EXPECT_EQ(static_cast<long>(drawn.size()), steps + 1);
         for (auto [x, y] : drawn) {
             EXPECT_GE(x, std::min(c.x1, c.x2));
@@ -79,12 +61,12 @@ TEST(GraphicsLine, XorTwiceRestoresTheScreen) {
     EXPECT_EQ(GetPixel(3, 4), before.pixels[4][3] ^ 0);  // drawn twice already
     EXPECT_EQ(GetPixel(50, 400), before.pixels[400][50] ^ LightRed);
     draw();
-    EXPECT_EQ(std::memcmp(before.pixels, Screen().pixels, sizeof before.pixels), 0);
+    EXPECT_TRUE(SameScreen(before, Screen()));
 }
 
 TEST(GraphicsBar, CloseDotTileIsAlignedToTheScreen) {
     HeadlessSession session;
-    FillScreen(Blue);
+    Paint(Blue);
     SetFillStyle(CloseDotFill, Yellow);
     Bar(3, 5, 21, 30);
     // Set columns (x mod 8) of the rows 0x88, 0, 0x22, 0, 0x88, 0, 0x22, 0.
@@ -102,7 +84,7 @@ TEST(GraphicsBar, CloseDotTileIsAlignedToTheScreen) {
 
 TEST(GraphicsBar, SolidIncludesBothCornersInAnyOrder) {
     HeadlessSession session;
-    FillScreen(Blue);
+    Paint(Blue);
     SetFillStyle(SolidFill, LightGray);
     Bar(30, 40, 10, 20);
     EXPECT_EQ(PixelsOf(LightGray).size(), 21u * 21u);
@@ -126,7 +108,7 @@ TEST(GraphicsEllipse, QuarterArcsCoverTheirQuadrantOnly) {
         SetColor(White);
         const long cx = 320, cy = 240, r = 50;
         Ellipse(cx, cy, c.start, c.end, r, r);
-        Pixels drawn = PixelsOf(White);
+        Points drawn = PixelsOf(White);
         ASSERT_FALSE(drawn.empty());
         std::set<long> rowsHit;
         for (auto [x, y] : drawn) {
@@ -144,7 +126,7 @@ TEST(GraphicsEllipse, FullEllipseIsSymmetricWithItsRadii) {
     HeadlessSession session;
     SetColor(White);
     Ellipse(320, 240, 0, 360, 100, 40);
-    Pixels drawn = PixelsOf(White);
+    Points drawn = PixelsOf(White);
     for (auto [x, y] : drawn) {
         long dx = x - 320, dy = y - 240;
         EXPECT_TRUE(drawn.count({320 - dx, 240 + dy}) && drawn.count({320 + dx, 240 - dy})) << dx << "," << dy;
@@ -180,7 +162,7 @@ TEST(GraphicsImage, RoundTripKeepsTheCornersAndNothingMore) {
     Framebuffer before = Screen();
     PutImage(10, 10, image, XorPut);
     PutImage(10, 10, image, XorPut);
-    EXPECT_EQ(std::memcmp(before.pixels, Screen().pixels, sizeof before.pixels), 0);
+    EXPECT_TRUE(SameScreen(before, Screen()));
 }
 
 TEST(GraphicsImage, TooSmallBufferDrawsNothing) {
@@ -190,7 +172,7 @@ TEST(GraphicsImage, TooSmallBufferDrawsNothing) {
     GetImage(0, 0, 10, 10, image);
     ClearDevice();
     PutImage(0, 0, image, CopyPut);
-    EXPECT_EQ(CountOf(Black), static_cast<std::size_t>(ScreenWidth * ScreenHeight));
+    EXPECT_EQ(Count(0, 0, ScreenWidth - 1, ScreenHeight - 1, Black), ScreenWidth * ScreenHeight);
 }
 
 TEST(GraphicsClipping, WildCoordinatesDrawOnlyTheVisiblePart) {

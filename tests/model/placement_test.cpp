@@ -8,17 +8,13 @@
 #include "model/placement.h"
 #include "model/scaling.h"
 #include "render/frame.h"
+#include "support/pixels.h"
 
 namespace zar {
 namespace {
 
 using test::AddPiece;
 using test::PixelItem;
-
-std::vector<uint8_t> ScreenCopy() {
-    const auto& p = Screen().pixels;
-    return std::vector<uint8_t>(&p[0][0], &p[0][0] + sizeof p);
-}
 
 TEST(DrawFrame, CoversExactlyTheOutlineAndXorTwiceRestores) {
     struct Case { uint16_t x, y, w, h; };
@@ -27,10 +23,8 @@ TEST(DrawFrame, CoversExactlyTheOutlineAndXorTwiceRestores) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " " << c.w << "x" << c.h);
         test::FreshModel();
-        // A busy background, so that any pixel toggled twice or missed shows.
-        for (int y = 0; y < ScreenHeight; ++y)
-            for (int x = 0; x < ScreenWidth; ++x) Screen().pixels[y][x] = static_cast<uint8_t>((x * 7 + y * 3) & 15);
-        const auto before = ScreenCopy();
+        test::PaintPattern();  // a busy background shows any pixel toggled twice or missed
+        const auto before = test::CopyScreen();
         SetWriteMode(XorPut);
         SetColor(White);
         DrawFrame(c.x, c.y, c.w, c.h);
@@ -47,7 +41,7 @@ TEST(DrawFrame, CoversExactlyTheOutlineAndXorTwiceRestores) {
         }
         EXPECT_EQ(wrong, 0);
         DrawFrame(c.x, c.y, c.w, c.h);
-        EXPECT_TRUE(ScreenCopy() == before);
+        EXPECT_TRUE(test::SameScreen(test::CopyScreen(), before));
     }
 }
 

@@ -2,12 +2,12 @@
 // Small builders for plan tests: a room of a given size, furniture pieces, and doors
 // and windows placed on a wall half the way the wall menu places them.
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 
 #include "gfx/graphics.h"
 #include "model/design.h"
 #include "model/scaling.h"
+#include "support/pixels.h"
 
 namespace zar::test {
 
@@ -85,14 +85,5 @@ inline int AddDoor(Half half, uint16_t a, uint16_t b, uint8_t swing = 0) {
     return AddOpening(TheDesign.doors, half, a, b, swing);
 }
 inline int AddWindow(Half half, uint16_t a, uint16_t b) { return AddOpening(TheDesign.windows, half, a, b); }
-
-inline int Count(long x1, long y1, long x2, long y2, int colour) {
-    int n = 0;
-    for (long y = y1; y <= y2; ++y)
-        for (long x = x1; x <= x2; ++x) n += GetPixel(x, y) == colour;
-    return n;
-}
-
-inline void Paint(uint8_t colour) { std::memset(Screen().pixels, colour, sizeof Screen().pixels); }
 
 }  // namespace zar::test

@@ -2,7 +2,6 @@
 // review sheet of all icons.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <set>
 #include <string>
 #include <string_view>
@@ -11,9 +10,13 @@
 #include "platform/headless/snapshot.h"
 #include "render/icon_art.h"
 #include "render/icons.h"
+#include "support/pixels.h"
 
 namespace zar {
 namespace {
+
+using test::Paint;
+using test::SameScreen;
 
 class IconsTest : public testing::Test {
 protected:
@@ -21,7 +24,6 @@ protected:
         ResetGraphicsState();
         ClearDevice();
     }
-    static void Paint(uint8_t colour) { std::memset(Screen().pixels, colour, sizeof Screen().pixels); }
     static std::size_t At(int c, int r) { return static_cast<std::size_t>(c * 16 + r); }
 };
 
@@ -70,7 +72,7 @@ TEST_F(IconsTest, ActiveMenuIconCoversExactlyTheMenuIcon) {
     Framebuffer once = Screen();
     ClearDevice();
     DrawIcon(609, 449, IconMenu);
-    EXPECT_EQ(std::memcmp(once.pixels, Screen().pixels, sizeof once.pixels), 0);
+    EXPECT_TRUE(SameScreen(once, Screen()));
 }
 
 // Every icon drawn over a painted screen shows its picture and leaves the rest alone.

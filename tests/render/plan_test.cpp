@@ -5,7 +5,6 @@
 #include <cmath>
 #include <set>
 #include <string>
-#include <utility>
 
 #include "gfx/cp852.h"
 #include "gfx/graphics.h"
@@ -14,24 +13,16 @@
 #include "render/fixtures.h"
 #include "render/frame.h"
 #include "render/plan.h"
+#include "support/pixels.h"
 
 namespace zar {
 namespace {
 
 using namespace zar::test;
-using Point = std::pair<long, long>;
 
 class PlanTest : public testing::Test {
 protected:
     void SetUp() override { FreshScreen(); }
-    static std::set<Point> PixelsOf(int colour, long x1 = 0, long y1 = 0, long x2 = ScreenWidth - 1,
-                                    long y2 = ScreenHeight - 1) {
-        std::set<Point> set;
-        for (long y = y1; y <= y2; ++y)
-            for (long x = x1; x <= x2; ++x)
-                if (GetPixel(x, y) == colour) set.insert({x, y});
-        return set;
-    }
 };
 
 // 500 x 400 cm at 640 x 480: L 106, T 69, W 426, H 341, 0.852 px per cm.
@@ -70,7 +61,7 @@ TEST_F(PlanTest, MetreMarksAndGridDots) {
     // from the inner wall line outwards.
     const long topMarks[] = {106, 191, 276, 362, 447, 532};
     const long leftMarks[] = {69, 154, 239, 325, 410};
-    std::set<Point> onTop = PixelsOf(LightCyan, L, T, R, T), onLeft = PixelsOf(LightCyan, L, T, L, B);
+    Points onTop = PixelsOf(LightCyan, L, T, R, T), onLeft = PixelsOf(LightCyan, L, T, L, B);
     EXPECT_EQ(onTop.size(), 6u);
     EXPECT_EQ(onLeft.size(), 5u);
     for (long x : topMarks) {
@@ -85,7 +76,7 @@ TEST_F(PlanTest, MetreMarksAndGridDots) {
     }
     // Twenty dots, the last column on the right inner wall line and the last row on the
     // bottom one.
-    std::set<Point> expected;
+    Points expected;
     for (long y : {154, 239, 325, 410})
         for (long x : {191, 276, 362, 447, 532}) expected.insert({x, y});
     EXPECT_EQ(PixelsOf(LightCyan, L + 1, T + 1, R, B), expected);
@@ -96,8 +87,8 @@ TEST_F(PlanTest, RoomUnderOneMetreHasOneMarkPerWallAndNoDots) {
     DrawRoom(true);
     const Room& room = TheDesign.room;
     long l = room.Left, t = room.Top, r = l + room.WidthPx, b = t + room.HeightPx;
-    EXPECT_EQ(PixelsOf(LightCyan, l, t, r, t), (std::set<Point>{{l, t}}));
-    EXPECT_EQ(PixelsOf(LightCyan, l, t, l, b), (std::set<Point>{{l, t}}));
+    EXPECT_EQ(PixelsOf(LightCyan, l, t, r, t), (Points{{l, t}}));
+    EXPECT_EQ(PixelsOf(LightCyan, l, t, l, b), (Points{{l, t}}));
     EXPECT_TRUE(PixelsOf(LightCyan, l + 1, t + 1, r, b).empty());
     for (long y = t - 3; y <= t; ++y) EXPECT_EQ(GetPixel(l, y), LightCyan);
     for (long x = l - 3; x <= l; ++x) EXPECT_EQ(GetPixel(x, t), LightCyan);
@@ -171,7 +162,7 @@ TEST_F(PlanTest, WallBandIsHatchPatchesLabelsAndMarksExactly) {
         MoveTo(l - 8, t + h - 2);
         OutText(u);
         OutText(" cm");
-        const std::set<Point> ink = PixelsOf(LightCyan);
+        const Points ink = PixelsOf(LightCyan);
         ClearDevice();
 
         std::set<long> topMarks, leftMarks;
@@ -233,7 +224,7 @@ TEST_F(PlanTest, FurnitureShowsItsNumberAndItsNameOnlyWhenLaidOut) {
     DrawFrame(p.Left, p.Top, p.WidthPx, p.HeightPx);
     SetTextStyle(DefaultFont, HorizDir, 1);
     OutTextXY(p.Left + 2, p.Top + 2, "1");
-    EXPECT_EQ(std::memcmp(numberOnly.pixels, Screen().pixels, sizeof numberOnly.pixels), 0);
+    EXPECT_TRUE(SameScreen(numberOnly, Screen()));
 
     // Mode 2 adds the name in the small font at (x + 2, y + 8), within the width that
     // the fit test measured.
@@ -262,7 +253,7 @@ TEST_F(PlanTest, FurnitureShowsItsNumberAndItsNameOnlyWhenLaidOut) {
     SetColor(LightGreen);
     SetTextStyle(SmallFont, HorizDir, 4);
     OutTextXY(p.Left + 2, p.Top + 8, name);
-    EXPECT_EQ(std::memcmp(withName.pixels, Screen().pixels, sizeof withName.pixels), 0);
+    EXPECT_TRUE(SameScreen(withName, Screen()));
     Screen() = withName;
 
     // Drawn in Black it is gone.
@@ -391,19 +382,19 @@ TEST_F(PlanTest, DoorSwingTable) {
         const long r = 77;
         auto [hx, hy] = c.hinge;
         EXPECT_EQ(GetPixel(hx, hy), Yellow) << label;
-        EXPECT_EQ(GetPixel(c.tip.first, c.tip.second), Yellow) << label;
-        EXPECT_EQ(GetPixel(c.arcEnd.first, c.arcEnd.second), Yellow) << label;
+        EXPECT_EQ(GetPixel(c.tip.x, c.tip.y), Yellow) << label;
+        EXPECT_EQ(GetPixel(c.arcEnd.x, c.arcEnd.y), Yellow) << label;
         // The leaf: every pixel from the hinge to the tip.
-        long steps = std::max(std::labs(c.tip.first - hx), std::labs(c.tip.second - hy));
+        long steps = std::max(std::labs(c.tip.x - hx), std::labs(c.tip.y - hy));
         for (long i = 0; i <= steps; ++i) {
-            long x = hx + (c.tip.first - hx) * i / steps, y = hy + (c.tip.second - hy) * i / steps;
+            long x = hx + (c.tip.x - hx) * i / steps, y = hy + (c.tip.y - hy) * i / steps;
             EXPECT_EQ(GetPixel(x, y), Yellow) << label << " leaf " << x << "," << y;
         }
         // The arc: every other yellow pixel lies at the radius, in the one quadrant.
         int onArc = 0;
         for (auto [x, y] : PixelsOf(Yellow)) {
             long dx = x - hx, dy = y - hy;
-            if ((dx == 0 && c.tip.first == hx) || (dy == 0 && c.tip.second == hy)) continue;  // the leaf
+            if ((dx == 0 && c.tip.x == hx) || (dy == 0 && c.tip.y == hy)) continue;  // the leaf
             ++onArc;
             EXPECT_TRUE(dx * c.sx >= 0 && dy * c.sy >= 0) << label << " arc pixel " << x << "," << y;
             EXPECT_NEAR(std::hypot(double(dx), double(dy)), double(r), 1.0) << label << " " << x << "," << y;
@@ -420,10 +411,10 @@ TEST_F(PlanTest, ModeZeroDrawsBothSwings) {
     int k = AddDoor(Half::TopLeft, 90, 50, 2);
     SetColor(Yellow);
     DrawDoorSwing(k, 1);
-    std::set<Point> first = PixelsOf(Yellow);
+    Points first = PixelsOf(Yellow);
     ClearDevice();
     DrawDoorSwing(k, 2);
-    std::set<Point> both = PixelsOf(Yellow);
+    Points both = PixelsOf(Yellow);
     both.insert(first.begin(), first.end());
     ClearDevice();
     DrawDoorSwing(k, 0);

@@ -1,8 +1,6 @@
 // The two whole-screen operations and the toolbar they leave.
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "editor/commands.h"
 #include "gfx/graphics.h"
 #include "model/design.h"
@@ -25,8 +23,6 @@ Framebuffer ToolbarOnly() {
     return Screen();
 }
 
-bool SameScreen(const Framebuffer& a) { return std::memcmp(a.pixels, Screen().pixels, sizeof a.pixels) == 0; }
-
 class ToolbarTest : public testing::Test {
 protected:
     void SetUp() override { FreshScreen(); }
@@ -36,7 +32,7 @@ TEST_F(ToolbarTest, ToolbarIsTheThreeIconsInTheBottomStrip) {
     Framebuffer expected = ToolbarOnly();
     ClearDevice();
     DrawToolbar();
-    EXPECT_TRUE(SameScreen(expected));
+    EXPECT_TRUE(SameScreen(expected, Screen()));
     EXPECT_EQ(Count(0, 0, ScreenWidth - 1, 448, Black), 640 * 449);
     EXPECT_EQ(Count(0, 465, ScreenWidth - 1, ScreenHeight - 1, Black), 640 * 15);
 }
@@ -60,7 +56,7 @@ TEST_F(ToolbarTest, ClearDesignLeavesOnlyTheToolbarAndKeepsTheRoomSize) {
     EXPECT_EQ(d.room.DesignFileName, "kuchyn");
     Framebuffer cleared = Screen();
     Framebuffer expected = ToolbarOnly();
-    EXPECT_EQ(std::memcmp(cleared.pixels, expected.pixels, sizeof cleared.pixels), 0);
+    EXPECT_TRUE(SameScreen(cleared, expected));
 }
 
 TEST_F(ToolbarTest, RedrawScreenIsTheToolbarAndThePlanOnBlack) {
@@ -73,7 +69,7 @@ TEST_F(ToolbarTest, RedrawScreenIsTheToolbarAndThePlanOnBlack) {
     ClearDevice();
     DrawToolbar();
     DrawPlan();
-    EXPECT_TRUE(SameScreen(redrawn));
+    EXPECT_TRUE(SameScreen(redrawn, Screen()));
     EXPECT_EQ(Count(0, 0, ScreenWidth - 1, ScreenHeight - 1, Red), 0);
 }
 
@@ -107,7 +103,7 @@ TEST_F(ToolbarTest, ClosedDoorErasesGridDotsUntilTheScreenIsRedrawn) {
     EXPECT_EQ(GetPixel(191, 239), LightCyan);
     EXPECT_EQ(GetPixel(191, p.Top), LightGreen);
     EXPECT_EQ(Count(107, 70, 531, 409, Yellow), 0);
-    EXPECT_NE(std::memcmp(open.pixels, Screen().pixels, sizeof open.pixels), 0);
+    EXPECT_FALSE(SameScreen(open, Screen()));
 }
 
 }  // namespace

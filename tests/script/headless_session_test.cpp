@@ -19,11 +19,14 @@
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "script/headless_session.h"
+#include "support/pixels.h"
 #include "ui/backgrounds.h"
 #include "ui/mouse.h"
 
 namespace zar {
 namespace {
+
+using test::SameScreen;
 
 int EndCode(const std::function<void()>& operation) {
     try {
@@ -199,7 +202,7 @@ TEST_F(Snapshots, SnapLineWritesThePaletteIndexesOfTheScreen) {
     ASSERT_TRUE(std::filesystem::exists(file));
     Framebuffer back{};
     ASSERT_TRUE(ReadSnapshot(file.string(), back));
-    EXPECT_EQ(std::memcmp(back.pixels, Screen().pixels, sizeof back.pixels), 0);
+    EXPECT_TRUE(SameScreen(back, Screen()));
 
     // An 8-bit palette image (colour type 3) with a 16-entry palette.
     std::ifstream in(file, std::ios::binary);

@@ -1,10 +1,11 @@
 #!/bin/bash
 # The real window under Xvfb: no display is a start-up failure; the screen scaled by a whole factor, the arrow drawn over
-# it, keys and clicks taken, and the quit key ending the program through its question.
+# it, the window never to be made smaller than the screen, keys and clicks taken, no window for --help, --version or a
+# wrong command line, and the quit key ending the program through its question.
 # Usage: real_window.sh ZAR ZAR_SCRIPT
 set -u
 ZAR=$(realpath "$1")
-for tool in Xvfb xdotool xwd convert; do
+for tool in Xvfb xdotool xwd xprop convert; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
 done
 
@@ -38,6 +39,26 @@ export DISPLAY=$display
 for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
 [ -e "/tmp/.X11-unix/X${display#:}" ] || fail "Xvfb did not start: $(cat xvfb.log)"
 
+# With a display there: --help, --version and a wrong command line end at once with
+# their exit code, and never open a window.
+check_line() {
+    local want=$1
+    shift
+    timeout 10 "$ZAR" "$@" >line.out 2>line.err
+    local code=$?
+    [ "$code" = "$want" ] || fail "zar $* ended with exit code $code, wanted $want"
+}
+check_line 0 --help
+grep -q "^Použití: zar \[-n\] \[NÁVRH.rzv\]$" line.out || fail "zar --help printed: $(cat line.out)"
+check_line 0 --version
+[ "$(cat line.out)" = "Zar v1.40 (b116)" ] || fail "zar --version printed: $(cat line.out)"
+for wrong in "-x" "a.rzv b.rzv"; do
+    # shellcheck disable=SC2086
+    check_line 2 $wrong
+    [ ! -s line.out ] && [ "$(wc -l <line.err)" = 1 ] || fail "zar $wrong printed: $(cat line.out line.err)"
+done
+xdotool search --name '^ZAR$' >/dev/null 2>&1 && fail "a window opened for the command line alone"
+
 "$ZAR" -n >out.txt 2>err.txt &
 zar_pid=$!
 win=$(timeout 10 xdotool search --sync --name '^ZAR$' | head -n 1)
@@ -45,6 +66,10 @@ win=$(timeout 10 xdotool search --sync --name '^ZAR$' | head -n 1)
 
 eval "$(xdotool getwindowgeometry --shell "$win")"
 [ "$WIDTH" -ge 1280 ] && [ "$HEIGHT" -ge 960 ] || fail "window is ${WIDTH}x$HEIGHT, wanted at least 1280x960"
+# Below the screen's size whole rows and columns would be dropped: the window manager is
+# told the screen is the least size.
+hints=$(xprop -id "$win" WM_NORMAL_HINTS)
+grep -q "program specified minimum size: 640 by 480$" <<<"$hints" || fail "the window's size hints: $hints"
 
 # A plain letter and a click on the empty floor: both leave the screen as it is.
 xdotool mousemove --window "$win" 100 100

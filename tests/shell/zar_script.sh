@@ -37,6 +37,7 @@ grep -q "no-such.script" err.txt || fail "missing script not named: $(cat err.tx
 expect 2 "no script" -- "$ZS"
 expect 2 "unknown option" -- "$ZS" --bogus plain.script
 expect 2 "arguments without --" -- "$ZS" plain.script -n
+expect 1 "a program option zar refuses" -- "$ZS" plain.script -- -x
 
 expect 1 "no mouse" -- "$ZS" --no-mouse plain.script
 [ "$(cat out.txt)" = "Chyba - neni nainstalovan ovladac mysi !" ] || fail "F1 output: $(cat out.txt)"

@@ -27,6 +27,7 @@ const std::map<std::string, std::set<std::string>> Allowed = {
     {"editor", {"files", "ui", "render", "model", "platform", "gfx"}},
     {"app", {"editor", "files", "ui", "render", "model", "platform", "platform/sdl", "gfx"}},
     {"script", {"app", "platform/headless", "platform", "gfx"}},
+    {"batch", {"app", "editor", "files", "render", "model", "platform/headless", "platform", "gfx"}},
 };
 
 // The layer a path below src/ belongs to: its folder, the backends by their own.

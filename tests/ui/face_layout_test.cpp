@@ -2,7 +2,6 @@
 // one by one at their places: texts, title bars, fields and buttons.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
 #include "gfx/cp852.h"
@@ -57,23 +56,8 @@ TEST(FaceLayout, BoxesDrawTheirPartsWhereTheyBelong) {
             if (c.question) YesNoBox(c.title, c.text);
             else MessageBox(c.title, c.text);
         };
-        auto draw = [&] {
-            long w = c.title.size() > c.text.size() ? 8 * long(c.title.size()) + 20 : 7 * long(c.text.size()) + 20;
-            w = std::max(w, c.question ? 170L : 120L);
-            const long x = (639 - w) / 2, y = 189;
-            FilledBox(x, y, w, 100, LightGray);
-            RaisedBevel(x, y, w, 100);
-            TitleBar(x + 2, y + 2, w - 4, c.question ? Green : Red, White, c.title);
-            SetColor(Black);
-            SetTextStyle(SmallFont, HorizDir, 4);
-            OutTextXY(x + 16, y + 30, c.text);
-            if (c.question) {
-                DefaultButton(x + 20, y + 65, 60, "~Ano");
-                PushButton(x + w - 80, y + 65, 60, "~Ne");
-            } else {
-                DefaultButton(x + w / 2 - 30, y + 65, 60, "OK");
-            }
-        };
+        // The drawing every test of a command compares its boxes with.
+        auto draw = [&] { DrawBox(c.title, c.text, c.question); };
         ExpectSameFace(open, draw, -1, 0, Cp852ToUtf8(c.text));
     }
 }

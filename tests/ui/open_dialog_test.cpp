@@ -1,9 +1,8 @@
-// The open dialog: which directory entries it lists and in what order, its layout,
-// the scroll buttons and their looks, choosing by click, accepting and cancelling.
+// The open dialog: its layout, the scroll buttons and their looks, choosing by click,
+// accepting and cancelling. Which files it lists: tests/files/file_names_test.cpp.
 #include <gtest/gtest.h>
 
-#include <dirent.h>
-
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,9 +12,11 @@
 #include "files/file_names.h"
 #include "gfx/cp852.h"
 #include "gfx/graphics.h"
+#include "platform/keyboard.h"
 #include "script/headless_session.h"
 #include "ui/mouse.h"
 #include "ui/open_dialog.h"
+#include "ui/widgets.h"
 
 namespace zar {
 namespace {
@@ -34,52 +35,9 @@ void MakeDesignFiles(int n) {
     for (int i = 0; i < n; ++i) WriteBytes(std::string(static_cast<std::size_t>(i % 9 + 1), char('a' + i)) + ".rzv", {});
 }
 
-// The base names in the order the directory itself gives its entries.
-std::vector<std::string> DirectoryOrder() {
-    std::vector<std::string> names;
-    DIR* d = opendir(".");
-    while (dirent* e = readdir(d)) {
-        std::string name = e->d_name;
-        if (name.size() > 4 && name.ends_with(".rzv")) names.push_back(name.substr(0, name.size() - 4));
-    }
-    closedir(d);
-    return names;
-}
-
-TEST(ListDesignFiles, EveryEntryEndingInRzvInDirectoryOrderLessItsExtension) {
-    TestDirectory dir;
-    MakeDesignFiles(3);
-    WriteBytes(".hidden.rzv", {});
-    std::filesystem::create_directory("folder.rzv");
-    for (const char* other : {"notes.txt", "UPPER.RZV", "plan.rzv.bak", ".rzv", "rzv"}) WriteBytes(other, {});
-    const std::vector<std::string> list = ListDesignFiles();
-    const std::vector<std::string> expected = DirectoryOrder();
-    ASSERT_EQ(int(list.size()), 5);
-    ASSERT_EQ(expected.size(), 5u);
-    for (int i = 0; i < int(list.size()); ++i) EXPECT_EQ(list[static_cast<std::size_t>(i)], expected[static_cast<std::size_t>(i)]);
-    EXPECT_NE(std::find(expected.begin(), expected.end(), ".hidden"), expected.end());
-    EXPECT_NE(std::find(expected.begin(), expected.end(), "folder"), expected.end());
-}
-
-TEST(ListDesignFiles, KeepsTheFirstTwentyOnly) {
-    TestDirectory dir;
-    MakeDesignFiles(26);
-    const std::vector<std::string> list = ListDesignFiles();
-    ASSERT_EQ(int(list.size()), 20);
-    const std::vector<std::string> expected = DirectoryOrder();
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(list[static_cast<std::size_t>(i)], expected[static_cast<std::size_t>(i)]);
-}
-
-// Every third diagonal of a hatched 16 x 16 square is LightGray from edge to edge, the
-// caption's pixels on them included.
-bool Hatched(const Pixels& p, long x, long y) {
-    for (int dy = 0; dy <= 16; ++dy)
-        for (int dx = 0; dx <= 16; ++dx)
-            if ((dx - dy) % 3 == 0 && At(p, x + dx, y + dy) != LightGray) return false;
-    return true;
-}
-bool UpHatched(const Pixels& p) { return Hatched(p, X + 157, Y + 62); }
-bool DownHatched(const Pixels& p) { return Hatched(p, X + 157, Y + 132); }
+// The hatch covers the 16 x 16 square inside a scroll button, its caption included.
+bool UpHatched(const Pixels& p) { return Hatched(p, X + 157, Y + 62, 16, 16); }
+bool DownHatched(const Pixels& p) { return Hatched(p, X + 157, Y + 132, 16, 16); }
 
 // The row of the selection bar, or 0.
 int BarRow(const Pixels& p) {
@@ -187,6 +145,70 @@ TEST(OpenDialogChoice, ClicksKeysAndScrolling) {
     }
 }
 
+// Keys typed before the dialog opens are dropped: an Enter or Esc waiting in the buffer
+// neither chooses nor cancels, nor closes the message shown when there is no file.
+TEST(OpenDialogKeys, KeysTypedBeforeItOpensAreDropped) {
+    for (int files : {3, 0}) {
+        SCOPED_TRACE(files);
+        TestDirectory dir;
+        MakeDesignFiles(files);
+        HeadlessSession session("wait 300");
+        for (uint8_t key : {KeyEnter, KeyEsc, KeyEnter}) PushKey(key);
+        std::string name = "kept";
+        EXPECT_TRUE(StillOpen([&] { OpenDesignDialog(ListDesignFiles(), name); }));
+        EXPECT_EQ(name, "kept");
+    }
+}
+
+// The button that closes the dialog looks pressed for 100 ms before the screen under it
+// comes back, after a key as after a click: the dialog as it stood, with the pressed
+// look drawn over that button and nothing else changed. Without a file "Nic" looks
+// pressed once the message has been answered and has gone, 100 ms after the answer.
+TEST(OpenDialogClose, TheButtonThatClosesItLooksPressed) {
+    struct Case {
+        const char* name;
+        int files;
+        std::string input;
+        int pressedAt;  // ms after the input
+        long buttonX;   // the pressed button's left edge; the other one stays raised
+        long otherX;
+    } cases[] = {
+        {"Enter", 3, "key enter", 60, X + 20, X + 110},
+        {"Otevri", 3, ClickOpen, 60, X + 20, X + 110},
+        {"Esc", 3, "key esc", 60, X + 110, X + 20},
+        {"Nic", 3, ClickNic, 60, X + 110, X + 20},
+        {"NicAfterTheMessage", 0, "key enter", 160, X + 110, X + 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDirectory dir;
+        MakeDesignFiles(c.files);
+        Pixels before;
+        {
+            HeadlessSession session("pace 50\nsnap open\n" + c.input + "\npace " + std::to_string(c.pressedAt) +
+                                        "\nsnap pressed\npace 100\nsnap closed\nwait 300",
+                                    dir.Options());
+            PaintPattern();
+            before = CopyScreen();
+            std::string name;
+            EXPECT_FALSE(StillOpen([&] {
+                OpenDesignDialog(ListDesignFiles(), name);
+                Delay(200);  // for the snapshot after it
+            }));
+        }
+        const Pixels open = ReadShot(dir.Path() / "open.png"), pressed = ReadShot(dir.Path() / "pressed.png");
+        EXPECT_EQ(At(pressed, c.buttonX + 1, Y + 166), DarkGray);
+        EXPECT_EQ(At(pressed, c.buttonX + 69, Y + 184), White);
+        EXPECT_NE(At(pressed, c.otherX + 1, Y + 166), DarkGray);
+        HeadlessSession scratch;
+        std::memcpy(Screen().pixels, open.data(), open.size());
+        PressedLook(static_cast<uint16_t>(c.buttonX), static_cast<uint16_t>(Y + 165), 70);
+        if (c.files > 0) EXPECT_TRUE(SameScreen(pressed, Screen()));
+        else EXPECT_EQ(Differences(pressed, Screen(), X, Y + 155, X + 200, Y + 200), 0) << "the row of buttons";
+        EXPECT_TRUE(SameScreen(ReadShot(dir.Path() / "closed.png"), before)) << "gone 100 ms after";
+    }
+}
+
 // The list after a scroll is the one before moved up a row; the looks of both buttons
 // change with it.
 TEST(OpenDialogScroll, NineFilesShowTwoToNineAfterOneClickDown) {
@@ -266,6 +288,49 @@ TEST(OpenDialogLayout, LongNamesStayInsideTheirBar) {
     const Pixels p = CopyScreen();
     EXPECT_EQ(Differences(p, Pixels(p.size(), White), X + 128, Y + 60, X + 135, Y + 150), 0) << "white beside the bar";
     EXPECT_GT(Differences(p, Pixels(p.size(), Blue), X + 17, Y + 62, X + 127, Y + 72), 20) << "the name shows";
+}
+
+// The dialog's screen with the names, the first under the bar, the second on row 2.
+Pixels DialogShowing(const std::vector<std::string>& names) {
+    HeadlessSession session("wait 50");
+    ClearDevice();
+    std::string name;
+    EXPECT_TRUE(StillOpen([&] { OpenDesignDialog(names, name); }));
+    return CopyScreen();
+}
+
+// The same dialog with empty names, and the expected texts written into its rows as a
+// row is written.
+Pixels DialogWithRowTexts(std::string_view first, std::string_view second) {
+    HeadlessSession session("wait 50");
+    ClearDevice();
+    std::string name;
+    const std::vector<std::string> blank = {"", ""};
+    EXPECT_TRUE(StillOpen([&] { OpenDesignDialog(blank, name); }));
+    SetTextStyle(SmallFont, HorizDir, 4);
+    SetColor(White);
+    OutTextXY(X + 20, Y + 60, first);
+    SetColor(Black);
+    OutTextXY(X + 20, Y + 70, second);
+    return CopyScreen();
+}
+
+TEST(OpenDialogNames, Utf8NamesShowInTheProgramsLetters) {
+    const struct {
+        const char* why;
+        std::string name;
+        std::string shown;
+    } cases[] = {
+        {"czech", "kuchyň", std::string("kuchyň"_cp)},
+        {"missing letters", "日本", "??"},
+        {"not utf-8", "ab\xFF\xFE", "ab??"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const Pixels underBar = DialogShowing({c.name, "x"}), onRow = DialogShowing({"x", c.name});
+        EXPECT_EQ(underBar, DialogWithRowTexts(c.shown, "x"));
+        EXPECT_EQ(onRow, DialogWithRowTexts("x", c.shown));
+    }
 }
 
 }  // namespace

@@ -6,10 +6,14 @@
 #include "gfx/cp852.h"
 #include "gfx/font.h"
 #include "gfx/graphics.h"
+#include "support/pixels.h"
 #include "ui/widgets.h"
 
 namespace zar {
 namespace {
+
+using test::Count;
+using test::SameScreen;
 
 class TextFieldTest : public testing::Test {
 protected:
@@ -17,12 +21,6 @@ protected:
         ResetGraphicsState();
         ClearDevice();
         SetTextStyle(SmallFont, HorizDir, 5);
-    }
-    static int Count(long x1, long y1, long x2, long y2, int c) {
-        int n = 0;
-        for (long y = y1; y <= y2; ++y)
-            for (long x = x1; x <= x2; ++x) n += GetPixel(x, y) == c;
-        return n;
     }
     static void Type(TextField& f, std::string_view text) {
         for (char ch : text) TypeIntoField(f, static_cast<uint8_t>(ch));
@@ -123,7 +121,7 @@ TEST_F(TextFieldTest, TypingDrawsTheCharacterAtTheCaretInTheStyleInForce) {
     std::memcpy(Screen().pixels, blank.pixels, sizeof blank.pixels);
     SetColor(Black);
     OutTextXY(241, 229, "Ž"_cp);
-    EXPECT_EQ(std::memcmp(typed.pixels, Screen().pixels, sizeof typed.pixels), 0);
+    EXPECT_TRUE(SameScreen(typed, Screen()));
 }
 
 TEST_F(TextFieldTest, TwentyCharactersFillANameField) {

@@ -1,17 +1,21 @@
 // The drawn look: which pixel each primitive sets, in which colour, and what it leaves.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "gfx/cp852.h"
 #include "gfx/font.h"
 #include "gfx/graphics.h"
+#include "support/pixels.h"
 #include "ui/widgets.h"
 
 namespace zar {
 namespace {
+
+using test::Count;
+using test::Paint;
+using test::SameScreen;
 
 class WidgetsTest : public testing::Test {
 protected:
@@ -19,15 +23,7 @@ protected:
         ResetGraphicsState();
         ClearDevice();
     }
-    static void Paint(uint8_t colour) { std::memset(Screen().pixels, colour, sizeof Screen().pixels); }
     static int Px(long x, long y) { return GetPixel(x, y); }
-    // Pixels of colour c in the closed rectangle.
-    static int Count(long x1, long y1, long x2, long y2, int c) {
-        int n = 0;
-        for (long y = y1; y <= y2; ++y)
-            for (long x = x1; x <= x2; ++x) n += GetPixel(x, y) == c;
-        return n;
-    }
     // Everything outside the closed rectangle still has colour c.
     static bool UntouchedOutside(long x1, long y1, long x2, long y2, int c) {
         for (long y = 0; y < ScreenHeight; ++y)
@@ -103,7 +99,7 @@ TEST_F(WidgetsTest, TildeMarksTheHotKeyWithAnUnderlineOnRowSixteen) {
         SetUp();
         FilledBox(x, y, w, 20, LightGray);
         ButtonCaption(x, y, w, c.caption);
-        EXPECT_EQ(std::memcmp(expected.pixels, Screen().pixels, sizeof expected.pixels), 0) << c.shown;
+        EXPECT_TRUE(SameScreen(expected, Screen())) << c.shown;
         if (!c.hot.empty()) {
             for (long px = first; px <= last; ++px) EXPECT_EQ(Px(px, y + 16), Black) << c.shown << " " << px;
         }
@@ -239,7 +235,7 @@ TEST_F(WidgetsTest, TitleIsCentredOnTheBar) {
     int offset = (w - 2 - TextWidth(title)) / 2;
     OutTextXY(x + 1 + offset, y - 1, title);
     OutTextXY(x + 2 + offset, y - 1, title);
-    EXPECT_EQ(std::memcmp(bar.pixels, Screen().pixels, sizeof bar.pixels), 0);
+    EXPECT_TRUE(SameScreen(bar, Screen()));
 }
 
 TEST_F(WidgetsTest, HatchDrawsDiagonalsEveryStepAndOffsetsTheUpperRightCorner) {

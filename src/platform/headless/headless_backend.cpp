@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "platform/close_request.h"
 #include "platform/headless/snapshot.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
@@ -37,6 +38,13 @@ void HeadlessBackend::Exit(int code) { throw RunEnded{code}; }
 void HeadlessBackend::Load(const Script& script, std::size_t from) {
     for (std::size_t i = from; i < script.actions.size(); ++i) Schedule(script.actions[i]);
     endAt_ = script.endAt;
+}
+
+void HeadlessBackend::RequestCloseAt(uint64_t at) {
+    ScriptAction close;
+    close.kind = ScriptAction::Close;
+    close.at = at;
+    Schedule(std::move(close));
 }
 
 void HeadlessBackend::Schedule(ScriptAction action) {
@@ -85,6 +93,9 @@ void HeadlessBackend::Apply(const ScriptAction& a) {
             if (!WriteSnap(a.name))
                 std::fprintf(stderr, "zar-script: line %d: cannot write %s/%s.png\n", a.line, options_.outDir.c_str(),
                              a.name.c_str());
+            break;
+        case ScriptAction::Close:
+            RequestClose();
             break;
         case ScriptAction::End:
             break;

@@ -24,7 +24,8 @@ struct HeadlessOptions {
 inline constexpr int DefaultPace = 400;
 
 struct ScriptAction {
-    enum Kind { Keys, Move, Down, Up, Click, Snap, End } kind = Keys;
+    // Close is the window's close button; no script line makes it, only RequestCloseAt.
+    enum Kind { Keys, Move, Down, Up, Click, Snap, End, Close } kind = Keys;
     uint64_t at = 0;            // virtual ms
     std::vector<uint8_t> keys;  // Keys: bytes for the key buffer
     int x = 0, y = 0;           // Move, Click
@@ -70,6 +71,8 @@ public:
 
     // Schedules the script's actions from index `from` on and takes its end time.
     void Load(const Script& script, std::size_t from = 0);
+    // A close request arrives at virtual time `at` (before the input ends, or never).
+    void RequestCloseAt(uint64_t at);
     const HeadlessOptions& Options() const { return options_; }
     std::size_t PendingActions() const { return pending_.size(); }
     uint64_t EndAt() const { return endAt_; }

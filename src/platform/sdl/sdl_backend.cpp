@@ -13,6 +13,7 @@
 #include "gfx/framebuffer.h"
 #include "gfx/graphics.h"
 #include "platform/backend.h"
+#include "platform/close_request.h"
 #include "platform/graph_init.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
@@ -31,8 +32,6 @@ constexpr int LongPollWaitMs = 10;
 constexpr int ManyEmptyPolls = 50;
 // A warp's own motion event is awaited this long; motion before it is stale.
 constexpr uint64_t WarpSettleMs = 100;
-// The window's close button stands for Alt+K, the program's quit key.
-constexpr uint8_t ScanAltK = LetterScanCode('k');
 
 class SdlBackend final : public Backend {
 public:
@@ -119,7 +118,7 @@ int SdlBackend::Fail(std::string& error) {
 
 int SdlBackend::OpenGraphics(std::string& error) {
     // Ctrl+C and kill end the program as they would any other; only the close button
-    // becomes the quit key.
+    // asks to quit.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (!InitVideo(error)) {
         CloseGraphics();
@@ -135,7 +134,9 @@ int SdlBackend::OpenGraphics(std::string& error) {
     window_ = SDL_CreateWindow("ZAR", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth * factor,
                                ScreenHeight * factor, SDL_WINDOW_RESIZABLE);
     if (!window_) return Fail(error);
-    SDL_SetWindowMinimumSize(window_, ScreenWidth / 2, ScreenHeight / 2);
+    // Shrunk below the screen, the picture would lose whole rows and columns: one-pixel
+    // outlines and lines of text would vanish.
+    SDL_SetWindowMinimumSize(window_, ScreenWidth, ScreenHeight);
     // Drawing into the window's own surface sends only the changed rectangles to the
     // display, which keeps a blinking caret or a moving arrow nearly free.
     if (!SDL_GetWindowSurface(window_)) return Fail(error);
@@ -211,7 +212,7 @@ bool SdlBackend::TakeEvents(int timeoutMs) {
 void SdlBackend::Handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT:
-            PushExtendedKey(ScanAltK);
+            RequestClose();
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdatePlacement();

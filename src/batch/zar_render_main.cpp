@@ -1,0 +1,4 @@
+// zar-render: a design drawn to a PNG or PCX picture without a window.
+#include "batch/render_design.h"
+
+int main(int argc, char** argv) { return zar::RenderMain(argc, argv); }

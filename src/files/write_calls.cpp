@@ -1,0 +1,25 @@
+#include "files/write_calls.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+namespace zar {
+namespace {
+
+int CreateNew(const char* path, mode_t mode) { return ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode); }
+ssize_t Write(int fd, const void* bytes, std::size_t size) { return ::write(fd, bytes, size); }
+int Fsync(int fd) { return ::fsync(fd); }
+int Close(int fd) { return ::close(fd); }
+int Rename(const char* from, const char* to) { return ::rename(from, to); }
+
+}  // namespace
+
+WriteCalls RealWriteCalls() { return {CreateNew, Write, Fsync, Close, Rename}; }
+
+WriteCalls FileWriteCalls = RealWriteCalls();
+
+void ResetFiles() { FileWriteCalls = RealWriteCalls(); }
+
+}  // namespace zar
