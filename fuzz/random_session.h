@@ -13,7 +13,8 @@ struct RandomSession {
     std::vector<std::string> programArgs;  // "-n" in most sessions, nothing in the rest
 };
 
-// The same seed gives the same session.
+// The same seed gives the same session. It fits the rooms it asks for with the model's
+// own scaling, so it leaves the model reset: make sessions before a run, not in one.
 RandomSession MakeRandomSession(uint32_t seed);
 
 }  // namespace zar::fuzz
