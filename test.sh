@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: once as built, once more under
-# the address and undefined-behaviour sanitizers; then 300 random scripted sessions under
-# the sanitizers and each fuzz target for 60 s (ZAR_SKIP_FUZZ=1 skips both).
+# the address and undefined-behaviour sanitizers, with 300 random scripted sessions and
+# each fuzz target for 60 s under the sanitizers before that (ZAR_SKIP_FUZZ=1 skips
+# both); last the web page in a real browser.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
@@ -16,4 +17,7 @@ if [ "${ZAR_SKIP_SANITIZERS:-}" != 1 ]; then
         bench/fuzz.sh 60 build-fuzz
     fi
     ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+fi
+if [ "${ZAR_SKIP_WEB:-}" != 1 ]; then
+    ./web.sh test
 fi

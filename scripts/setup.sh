@@ -1,5 +1,24 @@
-# Sourced by run.sh and test.sh: installs what is missing on Debian, then builds.
+# Sourced by run.sh, test.sh and web.sh: installs what is missing on Debian, then builds.
 # Usage: setup_zar program|tests
+
+# Installs those of the named Debian packages that are not installed yet; options for
+# apt-get come first.
+install_missing() {
+    local options=()
+    while [ $# -gt 0 ] && [ "${1#-}" != "$1" ]; do options+=("$1"); shift; done
+    local missing=()
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    if [ ${#missing[@]} -gt 0 ]; then
+        echo "Installing: ${missing[*]}"
+        local sudo=()
+        [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+        "${sudo[@]}" apt-get update -qq
+        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${options[@]}" "${missing[@]}"
+    fi
+}
+
 setup_zar() {
     local what=$1
     local packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev)
@@ -9,17 +28,7 @@ setup_zar() {
                    desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl dpkg-dev man-db
                    clang-14 libclang-rt-14-dev)
     fi
-    local missing=()
-    for p in "${packages[@]}"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-    done
-    if [ ${#missing[@]} -gt 0 ]; then
-        echo "Installing: ${missing[*]}"
-        local sudo=()
-        [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-        "${sudo[@]}" apt-get update -qq
-        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
-    fi
+    install_missing "${packages[@]}"
     local jobs
     jobs=$(nproc 2>/dev/null || echo 2)
     cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -35,15 +44,7 @@ setup_zar() {
 # Usage: setup_fuzz BUILD-DIR
 setup_fuzz() {
     local build=$1
-    local installed
-    installed=$(dpkg-query -W -f='${Status}\n' clang-14 libclang-rt-14-dev 2>/dev/null | grep -c "install ok installed" || true)
-    if [ "$installed" != 2 ]; then
-        echo "Installing: clang-14 libclang-rt-14-dev"
-        local sudo=()
-        [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-        "${sudo[@]}" apt-get update -qq
-        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq clang-14 libclang-rt-14-dev
-    fi
+    install_missing clang-14 libclang-rt-14-dev
     CC=clang-14 CXX=clang++-14 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZAR_FUZZ=ON >/dev/null
     cmake --build "$build" -j"$(nproc 2>/dev/null || echo 2)" --target fuzz-design fuzz-session zar-fuzz-seeds
 }

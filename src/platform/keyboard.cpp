@@ -20,6 +20,8 @@ void PushExtendedKey(uint8_t scanCode) {
 
 void ClearKeyBuffer() { buffer.clear(); }
 
+std::size_t KeyBufferLength() { return buffer.size(); }
+
 bool KeyPressed() {
     NoteCall("key waiting");
     CurrentBackend().Poll();

@@ -1,6 +1,7 @@
 #pragma once
 // The keyboard buffer and the clock. Keys are code page 852 bytes; an extended key (a
 // function key, an Alt combination) is a 0 followed by its PC scan code.
+#include <cstddef>
 #include <cstdint>
 
 namespace zar {
@@ -11,6 +12,8 @@ void PushExtendedKey(uint8_t scanCode);
 void ClearKeyBuffer();
 
 bool KeyPressed();      // a key can be read without waiting
+// The codes waiting in the buffer, without polling: for a backend's own reports.
+std::size_t KeyBufferLength();
 uint8_t ReadKey();      // waits for a key
 void Delay(int ms);
 

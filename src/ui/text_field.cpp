@@ -87,9 +87,12 @@ void BeginTextField(TextField& field) {
 
 // The character is drawn in whatever text style is in force (the dialogs leave font 2,
 // size 5 from their buttons), and each slot remembers where it went so that Backspace
-// erases exactly there.
+// erases exactly there. A character whose advance would end past left + width + 2 is
+// refused: its ink, which stays short of its advance's last column, would reach beyond
+// the rim, and the dialog saves only its own area.
 void TypeIntoField(TextField& field, uint8_t ch) {
     if (field.accepted == nullptr || !field.accepted[ch] || field.count >= field.capacity) return;
+    if (long{field.caretX} + TextWidth(OneChar(ch)) > long{field.left} + field.width + 2) return;
     SetColor(Black);
     field.slots[field.count] = {ch, field.caretX};
     OutTextXY(field.caretX, field.top, OneChar(ch));
@@ -97,10 +100,14 @@ void TypeIntoField(TextField& field, uint8_t ch) {
     ++field.count;
 }
 
+// The face from the last slot to its right edge was blank before that character came, and
+// the character inked nothing left of its slot nor anything the rim does not already show.
 void BackspaceField(TextField& field) {
     if (field.count == 0) return;
     uint16_t sx = field.slots[field.count - 1].x;
-    FilledBox(sx, static_cast<uint16_t>(field.top + 2), 8, 16, White);
+    const long faceRight = long{field.left} + field.width - 1;
+    if (sx <= faceRight)
+        FilledBox(sx, static_cast<uint16_t>(field.top + 1), static_cast<uint16_t>(faceRight - sx), 18, White);
     field.caretX = sx;
     --field.count;
 }

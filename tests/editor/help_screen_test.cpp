@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,7 @@
 #include "editor/help_screen.h"
 #include "editor/run_helpers.h"
 #include "gfx/cp852.h"
+#include "gfx/font.h"
 #include "gfx/graphics.h"
 #include "platform/keyboard.h"
 #include "render/fixtures.h"
@@ -128,6 +130,32 @@ TEST(HelpPage, TextsInTheirPlacesAndColours) {
     EXPECT_EQ(Count(350, 20, 639, 33, Yellow) + Count(350, 20, 639, 33, Black), 290 * 14);
 }
 
+// Every line of the right column ends on the screen, its last pixel and its advance
+// by x = 639; every line of the left column ends before the right column starts.
+TEST(HelpPage, EveryLineEndsWithinItsColumn) {
+    HeadlessSession session;
+    SetTextStyle(SmallFont, HorizDir, 4);
+    struct Case {
+        const HelpColumn& column;
+        long lastX;
+    };
+    for (const Case& c : {Case{HelpLeftColumn(), 319}, Case{HelpRightColumn(), 639}})
+        for (const HelpLine& line : c.column.lines) {
+            long inkRight = LONG_MIN;
+            FontDrawText(SmallFont, 4, c.column.x, line.y, line.text, [&](long x, long) { inkRight = std::max(inkRight, x); });
+            EXPECT_LE(inkRight, c.lastX) << Cp852ToUtf8(line.text);
+            EXPECT_LE(c.column.x + TextWidth(line.text) - 1, c.lastX) << Cp852ToUtf8(line.text);
+        }
+    // The line that once lost its final period: the period is on the screen.
+    DrawPage();
+    SetTextStyle(SmallFont, HorizDir, 4);
+    const HelpLine& measure = HelpRightColumn().lines[22];
+    ASSERT_EQ(measure.y, 380);
+    const long period = 320 + TextWidth(measure.text.substr(0, measure.text.size() - 1));
+    EXPECT_LE(period, 639);
+    EXPECT_EQ(GetPixel(period, 380 + 11), LightGray);
+}
+
 TEST(HelpPage, TheColumnsHoldTheirLinesFourteenPixelsApart) {
     const HelpColumn& left = HelpLeftColumn();
     const HelpColumn& right = HelpRightColumn();
@@ -224,7 +252,7 @@ TEST(HelpCommand, ZpetShowsPressedForAHundredMilliseconds) {
     EXPECT_EQ(At(shot, 535, 451), DarkGray);
     EXPECT_EQ(At(shot, 569, 460), White);
     EXPECT_EQ(At(shot, 535, 469), White);
-    EXPECT_NE(At(shot, 30, 14), Black) << "the page is still there";
+    EXPECT_NE(At(shot, 30, 20), Black) << "the page is still there";
 }
 
 TEST(HelpCommand, LeavingPutsBackThePlanWithDoorSwingsAndGridDots) {

@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "gfx/cp852.h"
 #include "gfx/font.h"
+#include "gfx/font_glyphs.h"
 #include "gfx/graphics.h"
 
 namespace zar {
@@ -91,34 +94,76 @@ TEST(FontMetrics, StrokedFontsDrawEveryCodeButZeroAnd255) {
     }
 }
 
-// Accented letters differ from their base letter and from each other.
+using PixelSet = std::set<std::pair<long, long>>;
+
+PixelSet PixelsOf(int size, char c) {
+    PixelSet px;
+    FontDrawText(SmallFont, size, 0, 0, std::string_view(&c, 1), [&](long x, long y) { px.insert({x, y}); });
+    return px;
+}
+
+// Accented letters differ from their base letter and from each other, at both sizes.
 TEST(FontMetrics, AccentedLettersHaveDistinctGlyphs) {
     const std::string_view letters = "aáäąăâeéěëęiíîoóöôőuúůüűyýcčćçdďđnňńrřŕsšśştťţzžźżlľĺł"
                                      "AÁÄĄĂÂEÉĚËĘIÍÎOÓÖÔŐUÚŮÜŰYÝCČĆÇDĎĐNŇŃRŘŔSŠŚŞTŤŢZŽŹŻLĽĹŁ"_cp;
-    std::vector<std::vector<std::pair<long, long>>> shapes;
-    for (char c : letters) {
-        std::vector<std::pair<long, long>> px;
-        FontDrawText(SmallFont, 4, 0, 0, std::string_view(&c, 1), [&](long x, long y) { px.emplace_back(x, y); });
-        std::sort(px.begin(), px.end());
-        px.erase(std::unique(px.begin(), px.end()), px.end());
-        shapes.push_back(px);
+    for (int size : {4, 5}) {
+        std::vector<PixelSet> shapes;
+        for (char c : letters) shapes.push_back(PixelsOf(size, c));
+        for (std::size_t i = 0; i < shapes.size(); ++i)
+            for (std::size_t j = i + 1; j < shapes.size(); ++j)
+                EXPECT_NE(shapes[i], shapes[j]) << Cp852ToUtf8(letters.substr(i, 1)) << " and "
+                                                << Cp852ToUtf8(letters.substr(j, 1)) << " size " << size;
     }
-    for (std::size_t i = 0; i < shapes.size(); ++i)
-        for (std::size_t j = i + 1; j < shapes.size(); ++j)
-            EXPECT_NE(shapes[i], shapes[j]) << Cp852ToUtf8(letters.substr(i, 1)) << " and "
-                                            << Cp852ToUtf8(letters.substr(j, 1));
+}
+
+// Every mark over a letter, on capitals and small letters: centred on the letter's ink,
+// its own mirror image where its shape is (all but the acutes), and apart from the
+// letter by a blank row (the ring sits right on it, yet touches no pixel of it).
+TEST(FontMetrics, MarksOverLettersAreCentredAndApart) {
+    for (int size : {4, 5})
+        for (int i = 0; i < ComposedGlyphCount; ++i) {
+            const ComposedGlyph& g = ComposedGlyphs[i];
+            const Accent a = g.accent;
+            if (g.base == ' ' || !(a == Accent::Acute || a == Accent::Caron || a == Accent::Ring ||
+                                   a == Accent::Circumflex || a == Accent::Umlaut || a == Accent::Dot ||
+                                   a == Accent::DoubleAcute || a == Accent::Breve))
+                continue;
+            const std::string name = Cp852ToUtf8(std::string(1, static_cast<char>(g.code))) + " size " + std::to_string(size);
+            const PixelSet all = PixelsOf(size, static_cast<char>(g.code)), base = PixelsOf(size, g.base);
+            PixelSet letter, mark;
+            for (auto p : all) (base.count(p) ? letter : mark).insert(p);
+            ASSERT_FALSE(mark.empty()) << name;
+            ASSERT_FALSE(letter.empty()) << name;
+            auto box = [](const PixelSet& s) {
+                long x1 = LONG_MAX, x2 = LONG_MIN, y1 = LONG_MAX, y2 = LONG_MIN;
+                for (auto [x, y] : s) {
+                    x1 = std::min(x1, x), x2 = std::max(x2, x), y1 = std::min(y1, y), y2 = std::max(y2, y);
+                }
+                return std::array<long, 4>{x1, x2, y1, y2};
+            };
+            auto [lx1, lx2, ly1, ly2] = box(letter);
+            auto [mx1, mx2, my1, my2] = box(mark);
+            EXPECT_EQ(mx1 + mx2, lx1 + lx2) << name << ": off centre";
+            if (a != Accent::Acute && a != Accent::DoubleAcute) {
+                for (auto [x, y] : mark) EXPECT_TRUE(mark.count({mx1 + mx2 - x, y})) << name << ": lopsided";
+            }
+            EXPECT_LT(my2, ly1 - (a == Accent::Ring ? 0 : 1)) << name;
+            for (auto [x, y] : mark)
+                for (long dy = -1; dy <= 1; ++dy)
+                    for (long dx = -1; dx <= 1; ++dx) EXPECT_FALSE(letter.count({x + dx, y + dy})) << name << ": touches";
+        }
 }
 
 // Ink of a small-font glyph starts at the pen and leaves the advance's last column free,
-// so that neighbours never touch (box drawing and blocks join up on purpose).
+// so that neighbours never touch (box drawing and blocks join up on purpose), and a
+// character at a field's end stays inside its rim.
 TEST(FontMetrics, SmallGlyphInkLiesWithinTheAdvance) {
     for (int size : {4, 5}) {
         for (int c = 1; c <= 254; ++c) {
             bool joins = (c >= 0xB0 && c <= 0xDF && c != 0xB5 && c != 0xB6 && c != 0xB7 && c != 0xB8 &&
                           c != 0xBD && c != 0xBE && c != 0xC6 && c != 0xC7 && c != 0xCF && c != 0xD0 &&
                           c != 0xD1 && c != 0xD2 && c != 0xD3 && c != 0xD4 && c != 0xD5 && c != 0xD6 &&
-                          c != 0xD7 && c != 0xD8 && c != 0xDD && c != 0xDE) ||
-                         c == '_';
+                          c != 0xD7 && c != 0xD8 && c != 0xDD && c != 0xDE);
             Ink ink = InkOf(SmallFont, size, 100, 100, Code(c));
             if (ink.Empty()) continue;
             int advance = FontTextWidth(SmallFont, size, Code(c));
@@ -128,37 +173,64 @@ TEST(FontMetrics, SmallGlyphInkLiesWithinTheAdvance) {
     }
 }
 
-// Capitals and digits stand between rows y+3 and y+11 at size 4 (the room labels'
-// black patches), between y+4 and y+15 at size 5 (title bars, and button captions
-// with the hot-key line at y+16); descenders stay within the line.
+// Capitals and digits stand between rows y+5 and y+11 at size 4, between y+7 and y+15
+// at size 5; descenders reach one row below the baseline; the marks over capitals
+// begin at row y+2 at size 4, where the layouts' boxes for text begin.
 TEST(FontMetrics, VerticalPlacementOfTheSmallFont) {
     struct Case {
         int size;
-        long capTop, baseline, lowest;
+        long capTop, baseline, lowest, markTop;
     };
-    for (Case k : {Case{4, 3, 11, 13}, Case{5, 4, 15, 17}}) {
+    for (Case k : {Case{4, 5, 11, 12, 2}, Case{5, 7, 15, 16, 4}}) {
         for (std::string_view s : {"0123456789"_cp, "ABCDEFGHIJKLMNOPRSTUVWXYZ"_cp, "bdhkl"_cp}) {
             Ink ink = InkOf(SmallFont, k.size, 0, 100, s);
             EXPECT_EQ(ink.minY, 100 + k.capTop) << s << " size " << k.size;
             EXPECT_EQ(ink.maxY, 100 + k.baseline) << s << " size " << k.size;
         }
         Ink lower = InkOf(SmallFont, k.size, 0, 100, "acemnorsuvwxz");
-        EXPECT_GE(lower.minY, 100 + k.capTop);
+        EXPECT_GT(lower.minY, 100 + k.capTop);
         EXPECT_EQ(lower.maxY, 100 + k.baseline);
         Ink desc = InkOf(SmallFont, k.size, 0, 100, "gjpqy,;");
-        EXPECT_LE(desc.maxY, 100 + k.lowest);
+        EXPECT_EQ(desc.maxY, 100 + k.lowest);
         Ink accented = InkOf(SmallFont, k.size, 0, 100, "ŠŽŘČŮÁÉšžřčůáé"_cp);
-        EXPECT_GE(accented.minY, 100);
+        EXPECT_EQ(accented.minY, 100 + k.markTop);
     }
 }
 
-TEST(FontMetrics, SizeFiveIsAboutAThirdLargerThanSizeFour) {
+// Every glyph inks only rows y+2 to y+12 at size 4 (the open dialog's bar under a file
+// name, the plan's piece number above a name) and y+2 to y+16 at size 5 (the text
+// field's face, title bars, buttons).
+TEST(FontMetrics, EverySmallGlyphStaysInTheRowsGivenToText) {
+    struct Case {
+        int size;
+        long top, bottom;
+    };
+    for (Case k : {Case{4, 2, 12}, Case{5, 2, 16}})
+        for (int c = 1; c <= 254; ++c) {
+            Ink ink = InkOf(SmallFont, k.size, 0, 100, Code(c));
+            if (ink.Empty()) continue;
+            EXPECT_GE(ink.minY, 100 + k.top) << "code " << c << " size " << k.size;
+            EXPECT_LE(ink.maxY, 100 + k.bottom) << "code " << c << " size " << k.size;
+        }
+}
+
+// The fields' layout gives a character 8 pixels at size 5; wider glyphs are condensed.
+TEST(FontMetrics, NoSmallGlyphAdvancesMoreThanEightPixelsAtSizeFive) {
+    for (int c = 1; c <= 254; ++c) EXPECT_LE(FontTextWidth(SmallFont, 5, Code(c)), 8) << "code " << c;
+    EXPECT_EQ(FontTextWidth(SmallFont, 5, "W"), 8);
+    EXPECT_EQ(FontTextWidth(SmallFont, 4, "W"), 9);
+}
+
+// About 6 pixels a character at size 4 and 8 at size 5, the widths the layouts assume.
+TEST(FontMetrics, AverageWidthsAtSizesFourAndFive) {
     EXPECT_EQ(FontTextWidth(SmallFont, 4, "0"), 5);
     EXPECT_EQ(FontTextWidth(SmallFont, 5, "0"), 7);
-    const std::string_view text = "Opravdu smazat tento objekt ?"_cp;
-    double four = FontTextWidth(SmallFont, 4, text), five = FontTextWidth(SmallFont, 5, text);
-    EXPECT_NEAR(four / text.size(), 6.0, 0.6);
-    EXPECT_NEAR(five / four, 4.0 / 3.0, 0.05);
+    for (std::string_view text : {"Opravdu smazat tento objekt ?"_cp, "Zadejte nové jméno objektu:"_cp,
+                                  "Soubor s tímto jménem již existuje. Má se přepsat ?"_cp}) {
+        double n = static_cast<double>(text.size());
+        EXPECT_NEAR(FontTextWidth(SmallFont, 4, text) / n, 6.0, 0.6) << Cp852ToUtf8(text);
+        EXPECT_NEAR(FontTextWidth(SmallFont, 5, text) / n, 8.0, 0.6) << Cp852ToUtf8(text);
+    }
 }
 
 // The about box: the title "Zar" at size 5 from y0 + 5 stays above the build mark at

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "gfx/colours.h"
-#include "platform/sdl/sdl_cursor.h"
+#include "platform/arrow_cursor.h"
 #include "platform/sdl/sdl_picture.h"
 
 namespace zar {

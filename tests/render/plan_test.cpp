@@ -2,11 +2,13 @@
 // door swings, drawn into the framebuffer.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <set>
 #include <string>
 
 #include "gfx/cp852.h"
+#include "gfx/font_glyphs.h"
 #include "gfx/graphics.h"
 #include "model/design.h"
 #include "model/placement.h"
@@ -260,6 +262,43 @@ TEST_F(PlanTest, FurnitureShowsItsNumberAndItsNameOnlyWhenLaidOut) {
     SetColor(Black);
     DrawFurniture(k);
     EXPECT_EQ(Count(0, 0, ScreenWidth - 1, ScreenHeight - 1, Black), 640 * 480);
+}
+
+// The name goes right under the number: the marks of every accented capital keep out of
+// the number's cell, rows y + 2 to y + 9, whatever the number.
+TEST_F(PlanTest, ANameOfAccentedCapitalsKeepsItsNumbersPixels) {
+    MakeRoom(500, 400);
+    for (int i = 0; i < 12; ++i) AddPiece(static_cast<uint16_t>(110 + 25 * i), 120, 20, 20, 0);
+    int checked = 0;
+    for (int i = 0; i < ComposedGlyphCount; ++i) {
+        const ComposedGlyph& g = ComposedGlyphs[i];
+        if (!std::isupper(static_cast<unsigned char>(g.base))) continue;
+        const std::string name(3, static_cast<char>(g.code));
+        for (int k : {1, 12}) {
+            PlanItem& p = TheDesign.furniture[k];
+            p.WidthCm = p.HeightCm = 100;
+            p.WidthPx = p.HeightPx = CmToPx(100);
+            p.Name.Set(name);
+            const long cellRight = p.Left + 2 + 8 * static_cast<long>(std::to_string(k).size()) - 1;
+            Framebuffer numberOnly;
+            for (uint8_t mode : {uint8_t{1}, uint8_t{2}}) {
+                ClearDevice();
+                p.StateCode = mode;
+                SetColor(LightGreen);
+                DrawFurniture(k);
+                if (mode == 1) {
+                    numberOnly = Screen();
+                    continue;
+                }
+                int differing = 0;
+                for (long y = p.Top + 2; y <= p.Top + 9; ++y)
+                    for (long x = p.Left + 2; x <= cellRight; ++x) differing += GetPixel(x, y) != numberOnly.pixels[y][x];
+                EXPECT_EQ(differing, 0) << Cp852ToUtf8(name) << " on piece " << k;
+            }
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 2 * 30);
 }
 
 // A name that the fit test passes, as long as it can be, still keeps inside the width.

@@ -20,19 +20,20 @@ const std::map<std::string, std::set<std::string>> Allowed = {
     {"platform", {"gfx"}},
     {"platform/sdl", {"platform", "gfx"}},
     {"platform/headless", {"platform", "gfx"}},
+    {"platform/web", {"platform", "gfx"}},
     {"model", {"gfx"}},
     {"render", {"model", "gfx"}},
     {"ui", {"render", "model", "platform", "gfx"}},
     {"files", {"model", "gfx"}},
     {"editor", {"files", "ui", "render", "model", "platform", "gfx"}},
-    {"app", {"editor", "files", "ui", "render", "model", "platform", "platform/sdl", "gfx"}},
+    {"app", {"editor", "files", "ui", "render", "model", "platform", "platform/sdl", "platform/web", "gfx"}},
     {"script", {"app", "platform/headless", "platform", "gfx"}},
     {"batch", {"app", "editor", "files", "render", "model", "platform/headless", "platform", "gfx"}},
 };
 
 // The layer a path below src/ belongs to: its folder, the backends by their own.
 std::string LayerOf(const std::string& path) {
-    for (const char* backend : {"platform/sdl/", "platform/headless/"})
+    for (const char* backend : {"platform/sdl/", "platform/headless/", "platform/web/"})
         if (path.rfind(backend, 0) == 0) return std::string(backend, std::string(backend).size() - 1);
     return path.substr(0, path.find('/'));
 }

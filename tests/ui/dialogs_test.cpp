@@ -289,6 +289,34 @@ TEST(DialogClose, TheScreenUnderTheDialogComesBackExactly) {
     }
 }
 
+// Names of twenty of the widest letters, and a long ordinary one, typed to the end and
+// partly erased: the field keeps them inside the dialog, which then gives back the screen.
+TEST(DialogClose, TheScreenComesBackAfterTheWidestNames) {
+    struct Case {
+        const char* typed;  // UTF-8
+        const char* keys;
+        bool accepted;
+        const char* name;  // UTF-8, when accepted
+    };
+    const Case cases[] = {
+        {"WWWWWWWWWWWWWWWWWWWWW", "key esc", false, ""},
+        {"mmmmmmmmmmwwwwwwwwww", "key enter", true, "mmmmmmmmmmwwwwwwwwww"},
+        {"ďďďďďďďďďďŽŽŽŽŽŽŽŽŽŽ", "key backspace\nkey backspace\nkey enter", true, "ďďďďďďďďďďŽŽŽŽŽŽŽŽ"},
+        {"Mramorová komoda mam", "key enter", true, "Mramorová komoda mam"},
+    };
+    for (const Case& c : cases) {
+        HeadlessSession session(Input(std::string("type ") + c.typed + "\n" + c.keys));
+        PaintPattern();
+        Pixels before = CopyScreen();
+        std::string name;
+        EXPECT_EQ(NamingDialog(name), c.accepted) << c.typed;
+        EXPECT_TRUE(CopyScreen() == before) << c.typed;
+        if (c.accepted) {
+            EXPECT_EQ(Cp852ToUtf8(name), c.name);
+        }
+    }
+}
+
 TEST(DialogReview, Pictures) {
     {
         HeadlessSession session(Input("type 450\nkey tab\ntype 32"));
@@ -310,6 +338,14 @@ TEST(DialogReview, Pictures) {
         std::string name;
         EXPECT_TRUE(StillOpen([&] { NamingDialog(name); }));
         WriteReview("naming-dialog");
+    }
+    {
+        // Every accented capital a name takes, then the widest letters, to the end.
+        HeadlessSession session(Input("type ŽŠČŘĎŤŇÁÉÍÚÝĚĽ Wmwď"));
+        PaintPattern();
+        std::string name;
+        EXPECT_TRUE(StillOpen([&] { NamingDialog(name); }));
+        WriteReview("naming-dialog-full");
     }
 }
 

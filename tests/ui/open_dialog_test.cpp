@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "files/file_fixture.h"
 #include "files/file_names.h"
 #include "gfx/cp852.h"
+#include "gfx/font.h"
 #include "gfx/graphics.h"
 #include "platform/keyboard.h"
 #include "script/headless_session.h"
@@ -288,6 +290,51 @@ TEST(OpenDialogLayout, LongNamesStayInsideTheirBar) {
     const Pixels p = CopyScreen();
     EXPECT_EQ(Differences(p, Pixels(p.size(), White), X + 128, Y + 60, X + 135, Y + 150), 0) << "white beside the bar";
     EXPECT_GT(Differences(p, Pixels(p.size(), Blue), X + 17, Y + 62, X + 127, Y + 72), 20) << "the name shows";
+}
+
+// A selected entry made of any file-name character, or of the widest and deepest mixed,
+// is whole on its bar: every pixel of its text white on the blue bar, which covers rows
+// y + 2 to y + 12 of the text. The same name in the row below, black on the white list,
+// keeps clear of it.
+TEST(OpenDialogLayout, EverySelectedNameIsWholeOnItsBar) {
+    std::vector<std::string> names = {"Wg_pWqjy", "mWMwjgpq"};
+    for (int c = 0; c < 256; ++c)
+        if (FieldAccepts(FieldKind::FileName, static_cast<uint8_t>(c))) names.emplace_back(8, static_cast<char>(c));
+    for (const std::string& entry : names) {
+        HeadlessSession session("wait 50");
+        ClearDevice();
+        std::string name;
+        const std::vector<std::string> list = {entry, entry};
+        EXPECT_TRUE(StillOpen([&] { OpenDesignDialog(list, name); }));
+        int inkOnBar = 0, belowTouching = 0;
+        std::set<std::pair<long, long>> first;
+        FontDrawText(SmallFont, 4, X + 20, Y + 60, entry, [&](long x, long y) {
+            first.insert({x, y});
+            EXPECT_TRUE(x >= X + 17 && x <= X + 127 && y >= Y + 62 && y <= Y + 72) << entry << " at " << x << "," << y;
+        });
+        for (long y = Y + 62; y <= Y + 72; ++y)
+            for (long x = X + 17; x <= X + 127; ++x) {
+                const bool ink = first.count({x, y}) > 0;
+                EXPECT_EQ(GetPixel(x, y), ink ? White : Blue) << entry << " at " << x << "," << y;
+                inkOnBar += ink;
+            }
+        EXPECT_EQ(inkOnBar, static_cast<int>(first.size())) << entry;
+        FontDrawText(SmallFont, 4, X + 20, Y + 70, entry, [&](long x, long y) {
+            EXPECT_EQ(GetPixel(x, y), Black) << entry << " below, at " << x << "," << y;
+            for (long dy = -1; dy <= 1; ++dy)
+                for (long dx = -1; dx <= 1; ++dx) belowTouching += first.count({x + dx, y + dy}) > 0;
+        });
+        EXPECT_EQ(belowTouching, 0) << entry;
+    }
+}
+
+TEST(OpenDialogReview, NamesWithUnderscoresAndDescenders) {
+    HeadlessSession session("wait 50");
+    ClearDevice();
+    std::string name;
+    const std::vector<std::string> list = {"pokus_g", "Wg_pWqjy", "plan_2", "jpqy_gj", "ABCDEFGH", "mWMwjgpq"};
+    EXPECT_TRUE(StillOpen([&] { OpenDesignDialog(list, name); }));
+    WriteReview("open-dialog-names");
 }
 
 // The dialog's screen with the names, the first under the bar, the second on row 2.

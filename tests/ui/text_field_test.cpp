@@ -155,10 +155,103 @@ TEST_F(TextFieldTest, BackspaceErasesAtTheStoredPosition) {
     BackspaceField(f);
     EXPECT_EQ(f.count, 0);
     EXPECT_EQ(f.caretX, 241);
-    // The erase box is 8 wide and 16 high, from two below the rim's top.
+    // Backspace clears the face from the slot on: the rim stays.
     EXPECT_EQ(Count(241, 231, 249, 247, White), 9 * 17);
     EXPECT_EQ(GetPixel(241, 229), Black);
     EXPECT_EQ(GetPixel(241, 249), Black);
+}
+
+// Where the dialogs put their fields, on their grey face.
+struct FieldPlace {
+    FieldKind kind;
+    uint16_t left, top;
+};
+constexpr FieldPlace DialogFields[] = {
+    {FieldKind::Number, 309, 214},
+    {FieldKind::FileName, 239, 229},
+    {FieldKind::ItemName, 239, 229},
+};
+
+// The widest character the field takes at the style in force.
+uint8_t WidestAccepted(FieldKind kind) {
+    uint8_t widest = 0;
+    int width = -1;
+    for (int c = 1; c < 256; ++c) {
+        auto code = static_cast<uint8_t>(c);
+        std::string_view one(reinterpret_cast<const char*>(&code), 1);
+        if (FieldAccepts(kind, code) && TextWidth(one) > width) {
+            width = TextWidth(one);
+            widest = code;
+        }
+    }
+    return widest;
+}
+
+bool SameScreen(const Framebuffer& a) { return std::memcmp(a.pixels, Screen().pixels, sizeof a.pixels) == 0; }
+
+// Changed pixels outside the rectangle (both corners included).
+int ChangesOutside(const Framebuffer& before, long x1, long y1, long x2, long y2) {
+    int n = 0;
+    for (int y = 0; y < ScreenHeight; ++y)
+        for (int x = 0; x < ScreenWidth; ++x)
+            if ((x < x1 || x > x2 || y < y1 || y > y2) && before.pixels[y][x] != Screen().pixels[y][x]) ++n;
+    return n;
+}
+
+// Every character each field takes, typed as the last one after the widest ones: it
+// stays within the field's rim, and Backspace gives back the field as it was.
+TEST_F(TextFieldTest, EveryAcceptedCharacterAtCapacityStaysInsideAndBackspaceRestoresTheField) {
+    for (const FieldPlace& place : DialogFields) {
+        FilledBox(0, 0, ScreenWidth - 1, ScreenHeight - 1, LightGray);
+        TextField f = MakeTextField(place.kind, place.left, place.top);
+        DrawTextField(f);
+        const uint8_t widest = WidestAccepted(place.kind);
+        for (int i = 1; i < f.capacity; ++i) TypeIntoField(f, widest);
+        ASSERT_EQ(f.count, f.capacity - 1);
+        const Framebuffer before = Screen();
+        for (int c = 0; c < 256; ++c) {
+            auto code = static_cast<uint8_t>(c);
+            if (!FieldAccepts(place.kind, code)) continue;
+            TypeIntoField(f, code);
+            ASSERT_EQ(f.count, f.capacity) << "code " << c;
+            EXPECT_EQ(ChangesOutside(before, f.left, f.top, f.left + f.width, f.top + 20), 0) << "code " << c;
+            EXPECT_LE(f.caretX, f.left + f.width + 2) << "code " << c;
+            BackspaceField(f);
+            EXPECT_TRUE(SameScreen(before)) << "code " << c;
+        }
+    }
+}
+
+// Twenty characters of 8 pixels, the widest a name can have, end at left + 162 as the
+// layout gives them, inside the dialog.
+TEST_F(TextFieldTest, TwentyOfTheWidestNameCharactersEndAtLeftPlus162) {
+    TextField f = MakeTextField(FieldKind::ItemName, 239, 229);
+    DrawTextField(f);
+    for (const char* widest : {"W", "m", "\xD4" /* ď */, "\xA6" /* Ž */}) {
+        BeginTextField(f);
+        for (int i = 0; i < 20; ++i) Type(f, widest);
+        EXPECT_EQ(f.count, 20) << widest;
+        EXPECT_EQ(f.caretX, 239 + 162) << widest;
+    }
+}
+
+// In a larger style the field fills up before its capacity: nothing is drawn past its rim.
+TEST_F(TextFieldTest, ACharacterThatWouldEndPastTheRimIsRefused) {
+    for (int size : {6, 7, 10}) {
+        SetTextStyle(SmallFont, HorizDir, size);
+        FilledBox(0, 0, ScreenWidth - 1, ScreenHeight - 1, LightGray);
+        TextField f = MakeTextField(FieldKind::ItemName, 239, 229);
+        DrawTextField(f);
+        const Framebuffer before = Screen();
+        for (int i = 0; i < 20; ++i) Type(f, "W");
+        EXPECT_LT(f.count, 20) << size;
+        EXPECT_GT(f.count, 0) << size;
+        EXPECT_LE(f.caretX, 239 + 162) << size;
+        EXPECT_GT(f.caretX + TextWidth("W"), 239 + 162) << "one more would fit, size " << size;
+        EXPECT_EQ(ChangesOutside(before, 0, 0, 239 + 160, ScreenHeight - 1), 0) << size;
+        Type(f, "i");  // a narrower one that fits still goes in
+        EXPECT_LE(f.caretX, 239 + 162) << size;
+    }
 }
 
 TEST_F(TextFieldTest, CaretIsTwoBlueLinesThatBlinkAndHide) {

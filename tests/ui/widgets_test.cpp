@@ -238,6 +238,19 @@ TEST_F(WidgetsTest, TitleIsCentredOnTheBar) {
     EXPECT_TRUE(SameScreen(bar, Screen()));
 }
 
+// Every title of the program, accents and descenders included, stays on its bar.
+TEST_F(WidgetsTest, EveryTitleStaysOnItsBar) {
+    const uint16_t x = 221, y = 156, w = 196;
+    for (std::string_view title : {"Pojmenování objektu"_cp, "Uložení návrhu"_cp, "Otevřít návrh"_cp, "Nová místnost"_cp,
+                                   "Nový nábytek"_cp, "Nové dveře"_cp, "Nové okno"_cp, "Potvrzení"_cp, "Potvzení"_cp, "Chyba"_cp,
+                                   "Informace"_cp, "ŽŠČŘĎŤŇÁÉÍÚÝĚ gjpqy"_cp}) {
+        Paint(LightGray);
+        TitleBar(x, y, w, Blue, White, title);
+        EXPECT_TRUE(UntouchedOutside(x + 1, y + 1, x + w - 1, y + 15, LightGray)) << Cp852ToUtf8(title);
+        EXPECT_GT(Count(x + 1, y + 1, x + w - 1, y + 15, White), 0) << Cp852ToUtf8(title);
+    }
+}
+
 TEST_F(WidgetsTest, HatchDrawsDiagonalsEveryStepAndOffsetsTheUpperRightCorner) {
     struct Case {
         uint16_t w, h;

@@ -19,7 +19,7 @@
 #include "platform/mouse_driver.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_picture.h"
-#include "platform/sdl/sdl_scaling.h"
+#include "platform/screen_scaling.h"
 
 namespace zar {
 namespace {

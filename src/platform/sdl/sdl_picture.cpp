@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "gfx/colours.h"
-#include "platform/sdl/sdl_cursor.h"
+#include "platform/arrow_cursor.h"
 
 namespace zar {
 namespace {

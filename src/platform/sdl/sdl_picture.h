@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "gfx/framebuffer.h"
-#include "platform/sdl/sdl_scaling.h"
+#include "platform/screen_scaling.h"
 
 namespace zar {
 

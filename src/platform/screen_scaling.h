@@ -1,6 +1,7 @@
 #pragma once
-// Where the 640 x 480 screen lies in the window: scaled by a whole factor, centred,
-// black borders around it. The one mapping between window and screen coordinates.
+// Where the 640 x 480 screen lies in a window or a page's canvas: scaled by a whole
+// factor, centred, black borders around it. The one mapping between window and screen
+// coordinates, shared by the backends that show the screen.
 
 namespace zar {
 

@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "platform/sdl/sdl_scaling.h"
+#include "platform/screen_scaling.h"
 
 namespace zar {
 namespace {
 
-TEST(SdlScaling, WholeFactorIsTheLargestThatFitsAndAtLeastOne) {
+TEST(ScreenScaling, WholeFactorIsTheLargestThatFitsAndAtLeastOne) {
     struct Case { int w, h, factor; };
     const Case cases[] = {{1600, 1200, 2}, {1920, 1080, 2}, {2560, 1440, 3}, {3840, 2160, 4},
                           {640, 480, 1},   {1279, 960, 1},  {1280, 959, 1},  {1280, 960, 2},
@@ -19,7 +19,7 @@ TEST(SdlScaling, WholeFactorIsTheLargestThatFitsAndAtLeastOne) {
     }
 }
 
-TEST(SdlScaling, ScreenIsCentredWithBlackBorders) {
+TEST(ScreenScaling, ScreenIsCentredWithBlackBorders) {
     struct Case { int w, h; ScreenPlacement p; };
     const Case cases[] = {
         {1280, 960, {0, 0, 1280, 960, 2}},   {1600, 1200, {160, 120, 1280, 960, 2}},
@@ -40,7 +40,7 @@ TEST(SdlScaling, ScreenIsCentredWithBlackBorders) {
     }
 }
 
-TEST(SdlScaling, WindowPointsMapToScreenPixelsClippedAtTheBorders) {
+TEST(ScreenScaling, WindowPointsMapToScreenPixelsClippedAtTheBorders) {
     ScreenPlacement p = PlaceScreen(1600, 1200);  // factor 2 at (160, 120)
     struct Case { int wx, wy; long sx, sy; };
     const Case cases[] = {
@@ -58,7 +58,7 @@ TEST(SdlScaling, WindowPointsMapToScreenPixelsClippedAtTheBorders) {
     }
 }
 
-TEST(SdlScaling, AShrunkScreenStillCoversEveryEdgePixel) {
+TEST(ScreenScaling, AShrunkScreenStillCoversEveryEdgePixel) {
     ScreenPlacement p = PlaceScreen(320, 480);  // 320 x 240 at y 120
     ScreenPoint first = WindowToScreen(p, 0, 120);
     ScreenPoint last = WindowToScreen(p, 319, 359);
@@ -70,7 +70,7 @@ TEST(SdlScaling, AShrunkScreenStillCoversEveryEdgePixel) {
     EXPECT_EQ(below.y, 479);
 }
 
-TEST(SdlScaling, APixelsWindowCentreMapsBackToThePixel) {
+TEST(ScreenScaling, APixelsWindowCentreMapsBackToThePixel) {
     const int sizes[][2] = {{640, 480}, {1280, 960}, {1600, 1200}, {1919, 1079}, {700, 500}, {3840, 2160}};
     const long points[][2] = {{0, 0}, {639, 479}, {320, 240}, {1, 478}, {123, 45}, {638, 1}};
     for (const auto& size : sizes) {
@@ -94,7 +94,7 @@ TEST(SdlScaling, APixelsWindowCentreMapsBackToThePixel) {
     EXPECT_EQ(wy, 1438);
 }
 
-TEST(SdlScaling, AreasMapToTheWindowPixelsShowingThem) {
+TEST(ScreenScaling, AreasMapToTheWindowPixelsShowingThem) {
     ScreenPlacement p = PlaceScreen(1600, 1200);
     struct Case { ScreenArea area; WindowRect rect; };
     const Case cases[] = {
@@ -113,7 +113,7 @@ TEST(SdlScaling, AreasMapToTheWindowPixelsShowingThem) {
     }
 }
 
-TEST(SdlScaling, AnAreasWindowRectangleAgreesWithTheMouseMapping) {
+TEST(ScreenScaling, AnAreasWindowRectangleAgreesWithTheMouseMapping) {
     const int sizes[][2] = {{1600, 1200}, {640, 480}, {1920, 1440}, {320, 240}, {500, 700}, {1000, 600}};
     const ScreenArea areas[] = {{10, 20, 15, 30}, {0, 0, 640, 480}, {1, 1, 2, 2}, {638, 3, 640, 479}, {333, 100, 400, 101}};
     for (const auto& size : sizes) {
@@ -144,7 +144,7 @@ TEST(SdlScaling, AnAreasWindowRectangleAgreesWithTheMouseMapping) {
     }
 }
 
-TEST(SdlScaling, UnionCoversBothAndIgnoresEmptyAreas) {
+TEST(ScreenScaling, UnionCoversBothAndIgnoresEmptyAreas) {
     ScreenArea u = Union({10, 20, 30, 40}, {5, 35, 12, 50});
     EXPECT_EQ(u.x0, 5);
     EXPECT_EQ(u.y0, 20);

@@ -1,4 +1,4 @@
-#include "platform/sdl/sdl_scaling.h"
+#include "platform/screen_scaling.h"
 
 #include <algorithm>
 

@@ -1,0 +1,7 @@
+#include "app/startup.h"
+#include "platform/web/web_backend.h"
+
+int main(int argc, char** argv) {
+    zar::InstallWebBackend();
+    zar::ZarMain(argc, argv);
+}

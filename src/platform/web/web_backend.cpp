@@ -1,0 +1,239 @@
+#include "platform/web/web_backend.h"
+
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "gfx/framebuffer.h"
+#include "platform/backend.h"
+#include "platform/graph_init.h"
+#include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
+#include "platform/screen_scaling.h"
+#include "platform/web/web_keys.h"
+#include "platform/web/web_picture.h"
+
+// The page's side, in web_library.js.
+extern "C" {
+// Finds the page's canvas, sizes it and starts taking its input; 0 when there is none.
+int zar_web_open_canvas(int* width, int* height);
+// Sleeps until input arrives or `ms` milliseconds have passed; the page runs meanwhile.
+void zar_web_wait(int ms);
+// Asks for the canvas to be drawn at the next animation frame.
+void zar_web_request_frame();
+// Shows the program's last lines in place of the canvas; never comes back.
+void zar_web_end(int code);
+}
+
+namespace zar {
+namespace {
+
+// An empty poll waits this long for input, longer after many empty polls in a row, as
+// the window does; input ends the wait at once.
+constexpr int ShortPollWaitMs = 1;
+constexpr int LongPollWaitMs = 10;
+constexpr int ManyEmptyPolls = 50;
+
+// What the page reads to draw a frame; addresses are wasm32 offsets.
+struct WebFrame {
+    const uint32_t* picture;
+    int32_t x, y, w, h;  // where the screen goes on the canvas
+};
+
+// What the page's test hooks read.
+struct WebStatus {
+    const uint8_t* screen;
+    int32_t keysWaiting;
+    int32_t leftPresses, rightPresses;
+    int32_t pointerX, pointerY;
+    int32_t arrowShown;
+    int32_t placementX, placementY, factor;
+};
+
+class WebBackend final : public Backend {
+public:
+    bool MousePresent() override { return true; }
+    int OpenGraphics(std::string& error) override;
+    void CloseGraphics() override { open_ = false; }
+    void Poll() override;
+    void Delay(int ms) override;
+    uint64_t NowMs() override { return static_cast<uint64_t>(ElapsedMs()); }
+    // A page cannot move the user's pointer: the arrow stands where the program put it
+    // until the user moves, and the driver follows the real pointer from there.
+    void WarpPointer(int, int) override {}
+    void CursorVisibilityChanged(bool visible) override { arrowShown_ = visible; }
+    std::size_t LargestFreeBlock() override { return std::size_t{1} << 30; }
+    [[noreturn]] void Exit(int code) override;
+
+    // The page's handlers, run while the program waits.
+    void Pointer(int wx, int wy, unsigned buttons);
+    int Key(const char* code, const char* key, unsigned modifiers);
+    void Resized(int width, int height);
+    const WebFrame& Compose();
+    const WebStatus& Status();
+
+private:
+    double ElapsedMs() const { return emscripten_get_now() - start_; }
+    WebArrow Arrow() const;
+    void RequestFrameIfChanged();
+
+    double start_ = emscripten_get_now();
+    bool open_ = false;
+    bool inputArrived_ = false;
+    int emptyPolls_ = 0;
+    unsigned buttons_ = 0;
+    bool arrowShown_ = false;
+    ScreenPlacement placement_ = PlaceScreen(ScreenWidth, ScreenHeight);
+    // What the last frame asked for shows; a change from it asks for the next.
+    bool frameStale_ = true;
+    uint64_t askedGeneration_ = 0;
+    WebArrow askedArrow_;
+    std::vector<uint32_t> picture_ = std::vector<uint32_t>(ScreenWidth * ScreenHeight);
+    WebFrame frame_{};
+    WebStatus status_{};
+};
+
+int WebBackend::OpenGraphics(std::string& error) {
+    int width = 0, height = 0;
+    if (!zar_web_open_canvas(&width, &height)) {
+        error = "the page has no canvas to draw on";
+        return GrNotDetected;
+    }
+    open_ = true;
+    Resized(width, height);
+    error.clear();
+    return GrOk;
+}
+
+void WebBackend::Exit(int code) {
+    std::fflush(stdout);
+    open_ = false;
+    zar_web_end(code);
+    std::abort();  // the page never lets the program go on
+}
+
+void WebBackend::Poll() {
+    if (!open_) return;
+    RequestFrameIfChanged();
+    // Input arrives only while the program waits, so whatever came during the last
+    // wait is already in the driver and the key buffer.
+    if (!inputArrived_) zar_web_wait(emptyPolls_ < ManyEmptyPolls ? ShortPollWaitMs : LongPollWaitMs);
+    if (inputArrived_) emptyPolls_ = 0;
+    else if (emptyPolls_ < ManyEmptyPolls) ++emptyPolls_;
+    inputArrived_ = false;
+}
+
+void WebBackend::Delay(int ms) {
+    emptyPolls_ = 0;
+    const double deadline = ElapsedMs() + std::max(ms, 0);
+    // At least one wait, so that even a delay of 0 lets the page run.
+    do {
+        RequestFrameIfChanged();
+        zar_web_wait(static_cast<int>(std::ceil(std::max(0.0, deadline - ElapsedMs()))));
+    } while (ElapsedMs() < deadline);
+    RequestFrameIfChanged();
+}
+
+WebArrow WebBackend::Arrow() const {
+    const MouseDriverState& mouse = MouseDriver();
+    return {arrowShown_, mouse.x, mouse.y};
+}
+
+void WebBackend::RequestFrameIfChanged() {
+    if (!open_) return;
+    if (!frameStale_ && Screen().generation == askedGeneration_ && Arrow() == askedArrow_) return;
+    frameStale_ = false;
+    askedGeneration_ = Screen().generation;
+    askedArrow_ = Arrow();
+    zar_web_request_frame();
+}
+
+void WebBackend::Pointer(int wx, int wy, unsigned buttons) {
+    if (!open_) return;
+    ScreenPoint p = WindowToScreen(placement_, wx, wy);
+    DriverUserMove(p.x, p.y);
+    // The page's button bits are the driver's: left, right, middle.
+    for (int b = 0; b < DriverButtons; ++b) {
+        unsigned bit = 1u << b;
+        if ((buttons ^ buttons_) & bit) DriverUserButton(b, (buttons & bit) != 0);
+    }
+    buttons_ = buttons;
+    inputArrived_ = true;
+    RequestFrameIfChanged();
+}
+
+int WebBackend::Key(const char* code, const char* key, unsigned modifiers) {
+    if (!open_) return 0;
+    WebKey k = TranslateWebKey(code ? code : "", key ? key : "", modifiers);
+    for (int i = 0; i < k.count; ++i) PushKey(k.bytes[i]);
+    if (k.count > 0) inputArrived_ = true;
+    return k.count;
+}
+
+void WebBackend::Resized(int width, int height) {
+    placement_ = PlaceScreen(width, height);
+    frameStale_ = true;
+    RequestFrameIfChanged();
+}
+
+const WebFrame& WebBackend::Compose() {
+    askedGeneration_ = Screen().generation;
+    askedArrow_ = Arrow();
+    ComposeRgba(Screen(), askedArrow_, picture_.data());
+    frame_ = {picture_.data(), placement_.x, placement_.y, placement_.w, placement_.h};
+    return frame_;
+}
+
+const WebStatus& WebBackend::Status() {
+    const MouseDriverState& mouse = MouseDriver();
+    status_ = {&Screen().pixels[0][0],
+               static_cast<int32_t>(KeyBufferLength()),
+               mouse.pressCount[0],
+               mouse.pressCount[1],
+               static_cast<int32_t>(mouse.x),
+               static_cast<int32_t>(mouse.y),
+               arrowShown_,
+               placement_.x,
+               placement_.y,
+               placement_.factor};
+    return status_;
+}
+
+WebBackend backend;
+// The two texts of a key event, written by the page (see zar_web_key_text).
+char keyText[2][64];
+
+}  // namespace
+
+void InstallWebBackend() { SetBackend(&backend); }
+
+}  // namespace zar
+
+// Called by the page, only while the program waits.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void zar_web_pointer(int x, int y, int buttons) {
+    zar::backend.Pointer(x, y, static_cast<unsigned>(buttons));
+}
+
+// Room for a key event's `code` and `key`, 64 bytes each, NUL-terminated.
+EMSCRIPTEN_KEEPALIVE char* zar_web_key_text() { return &zar::keyText[0][0]; }
+
+// Returns how many codes the key gave the program; the page keeps the browser from
+// acting on such a key.
+EMSCRIPTEN_KEEPALIVE int zar_web_key(int modifiers) {
+    zar::keyText[0][63] = zar::keyText[1][63] = '\0';
+    return zar::backend.Key(zar::keyText[0], zar::keyText[1], static_cast<unsigned>(modifiers));
+}
+
+EMSCRIPTEN_KEEPALIVE void zar_web_resized(int width, int height) { zar::backend.Resized(width, height); }
+
+EMSCRIPTEN_KEEPALIVE const zar::WebFrame* zar_web_compose() { return &zar::backend.Compose(); }
+
+EMSCRIPTEN_KEEPALIVE const zar::WebStatus* zar_web_status() { return &zar::backend.Status(); }
+
+}

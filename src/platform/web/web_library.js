@@ -1,0 +1,225 @@
+// The page's side of the browser backend (web_backend.cpp): the canvas and its input,
+// the program's waits, and what the page and its test read through Module.zarPage (the
+// folder's part is in web_storage.js). The program runs only between its waits; every
+// handler here runs while it sleeps in one, so they may call into it freely, as long as
+// nothing they call waits.
+mergeInto(LibraryManager.library, {
+  $ZarWeb__deps: ['$ZarStorage'],
+  $ZarWeb__postset: 'ZarWeb.install();',
+  $ZarWeb: {
+    canvas: null,
+    context: null,
+    // The screen at its own size, scaled from there onto the canvas.
+    picture: null,
+    pictureContext: null,
+    imageData: null,
+    drawnAt: null,
+    frameRequested: false,
+    framesDrawn: 0,
+    finishWait: null,
+    ended: false,
+    listeners: [],
+    resizeObserver: null,
+
+    install: function() {
+      addOnPreRun(ZarStorage.mount);
+      Module['zarPage'] = {
+        files: ZarStorage.files,
+        readFile: ZarStorage.readFile,
+        addDesign: ZarStorage.addDesign,
+        synced: ZarStorage.synced,
+        status: ZarWeb.status,
+        screen: ZarWeb.screen,
+        onFilesChanged: null,
+      };
+    },
+
+    // The screen
+
+    open: function() {
+      var canvas = Module['canvas'];
+      var context = canvas && canvas.getContext && canvas.getContext('2d', {alpha: false});
+      if (!context) return false;
+      ZarWeb.canvas = canvas;
+      ZarWeb.context = context;
+      ZarWeb.picture = document.createElement('canvas');
+      ZarWeb.picture.width = 640;
+      ZarWeb.picture.height = 480;
+      ZarWeb.pictureContext = ZarWeb.picture.getContext('2d');
+      ZarWeb.imageData = ZarWeb.pictureContext.createImageData(640, 480);
+      ZarWeb.fitCanvas();
+      ZarWeb.listen(canvas, 'pointermove', ZarWeb.onPointer);
+      ZarWeb.listen(canvas, 'pointerdown', ZarWeb.onPointer);
+      ZarWeb.listen(canvas, 'pointerup', ZarWeb.onPointer);
+      ZarWeb.listen(canvas, 'pointercancel', ZarWeb.onPointer);
+      ZarWeb.listen(canvas, 'contextmenu', function(e) { e.preventDefault(); });
+      ZarWeb.listen(window, 'keydown', ZarWeb.onKey);
+      if (typeof ResizeObserver == 'function') {
+        ZarWeb.resizeObserver = new ResizeObserver(ZarWeb.onResize);
+        ZarWeb.resizeObserver.observe(canvas);
+      } else {
+        ZarWeb.listen(window, 'resize', ZarWeb.onResize);
+      }
+      return true;
+    },
+
+    listen: function(target, type, handler) {
+      target.addEventListener(type, handler);
+      ZarWeb.listeners.push([target, type, handler]);
+    },
+
+    // The canvas holds as many pixels as the device shows in its place.
+    fitCanvas: function() {
+      var canvas = ZarWeb.canvas;
+      var box = canvas.getBoundingClientRect();
+      var ratio = window.devicePixelRatio || 1;
+      var width = Math.max(1, Math.round(box.width * ratio));
+      var height = Math.max(1, Math.round(box.height * ratio));
+      if (width === canvas.width && height === canvas.height) return false;
+      canvas.width = width;
+      canvas.height = height;
+      ZarWeb.drawnAt = null;
+      return true;
+    },
+
+    onResize: function() {
+      if (ZarWeb.ended || !ZarWeb.fitCanvas()) return;
+      Module['_zar_web_resized'](ZarWeb.canvas.width, ZarWeb.canvas.height);
+    },
+
+    requestFrame: function() {
+      if (ZarWeb.frameRequested || ZarWeb.ended) return;
+      ZarWeb.frameRequested = true;
+      requestAnimationFrame(ZarWeb.drawFrame);
+    },
+
+    drawFrame: function() {
+      ZarWeb.frameRequested = false;
+      if (ZarWeb.ended) return;
+      var frame = Module['_zar_web_compose']() >> 2;
+      var picture = HEAPU32[frame];
+      var x = HEAP32[frame + 1], y = HEAP32[frame + 2], w = HEAP32[frame + 3], h = HEAP32[frame + 4];
+      ZarWeb.imageData.data.set(HEAPU8.subarray(picture, picture + 640 * 480 * 4));
+      ZarWeb.pictureContext.putImageData(ZarWeb.imageData, 0, 0);
+      var canvas = ZarWeb.canvas, context = ZarWeb.context;
+      var at = [x, y, w, h, canvas.width, canvas.height].join();
+      if (ZarWeb.drawnAt !== at) {
+        context.fillStyle = '#000';
+        context.fillRect(0, 0, canvas.width, canvas.height);
+        ZarWeb.drawnAt = at;
+      }
+      context.imageSmoothingEnabled = false;
+      context.drawImage(ZarWeb.picture, 0, 0, 640, 480, x, y, w, h);
+      ZarWeb.framesDrawn++;
+    },
+
+    // Input
+
+    onPointer: function(e) {
+      if (ZarWeb.ended) return;
+      if (e.type === 'pointerdown') {
+        ZarWeb.canvas.setPointerCapture(e.pointerId);
+        ZarWeb.canvas.focus();
+        e.preventDefault();
+      }
+      var canvas = ZarWeb.canvas;
+      var box = canvas.getBoundingClientRect();
+      var x = Math.floor((e.clientX - box.left) * canvas.width / Math.max(box.width, 1));
+      var y = Math.floor((e.clientY - box.top) * canvas.height / Math.max(box.height, 1));
+      var buttons = e.type === 'pointercancel' ? 0 : e.buttons & 7;
+      Module['_zar_web_pointer'](x, y, buttons);
+      ZarWeb.wake();
+    },
+
+    onKey: function(e) {
+      if (ZarWeb.ended) return;
+      // Keys typed into the page's own controls are theirs.
+      if (e.target && e.target.closest && e.target.closest('input, select, textarea, button, a')) return;
+      var text = Module['_zar_web_key_text']();
+      stringToUTF8(e.code || '', text, 64);
+      stringToUTF8(e.key || '', text + 64, 64);
+      var modifiers = (e.altKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.metaKey ? 4 : 0) |
+                      (e.getModifierState && e.getModifierState('AltGraph') ? 8 : 0);
+      if (Module['_zar_web_key'](modifiers) > 0) {
+        e.preventDefault();
+        ZarWeb.wake();
+      }
+    },
+
+    // Waiting
+
+    // Resolves at the next input or after ms milliseconds.
+    nextInput: function(ms) {
+      return new Promise(function(resolve) {
+        var timer = setTimeout(finish, ms);
+        function finish() {
+          clearTimeout(timer);
+          if (ZarWeb.finishWait === finish) ZarWeb.finishWait = null;
+          resolve();
+        }
+        ZarWeb.finishWait = finish;
+      });
+    },
+
+    wake: function() {
+      if (ZarWeb.finishWait) ZarWeb.finishWait();
+    },
+
+    end: function(code) {
+      ZarWeb.ended = true;
+      ZarWeb.listeners.forEach(function(l) { l[0].removeEventListener(l[1], l[2]); });
+      ZarWeb.listeners = [];
+      if (ZarWeb.resizeObserver) ZarWeb.resizeObserver.disconnect();
+      if (Module['zarEnded']) Module['zarEnded'](code);
+    },
+
+    // For the page's test
+
+    status: function() {
+      var s = Module['_zar_web_status']() >> 2;
+      return {
+        keysWaiting: HEAP32[s + 1],
+        presses: [HEAP32[s + 2], HEAP32[s + 3]],
+        pointer: [HEAP32[s + 4], HEAP32[s + 5]],
+        arrowShown: HEAP32[s + 6] !== 0,
+        placement: {x: HEAP32[s + 7], y: HEAP32[s + 8], factor: HEAP32[s + 9]},
+        frameRequested: ZarWeb.frameRequested,
+        framesDrawn: ZarWeb.framesDrawn,
+        ended: ZarWeb.ended,
+      };
+    },
+
+    // The framebuffer's colour numbers, row by row.
+    screen: function() {
+      var at = HEAPU32[Module['_zar_web_status']() >> 2];
+      return Array.from(HEAPU8.subarray(at, at + 640 * 480));
+    },
+  },
+
+  zar_web_open_canvas__deps: ['$ZarWeb'],
+  zar_web_open_canvas: function(widthOut, heightOut) {
+    if (!ZarWeb.open()) return 0;
+    HEAP32[widthOut >> 2] = ZarWeb.canvas.width;
+    HEAP32[heightOut >> 2] = ZarWeb.canvas.height;
+    return 1;
+  },
+
+  zar_web_wait__deps: ['$ZarWeb'],
+  zar_web_wait: function(ms) {
+    return Asyncify.handleSleep(function(wakeUp) {
+      ZarWeb.nextInput(ms).then(function() { wakeUp(); });
+    });
+  },
+
+  zar_web_request_frame__deps: ['$ZarWeb'],
+  zar_web_request_frame: function() {
+    ZarWeb.requestFrame();
+  },
+
+  zar_web_end__deps: ['$ZarWeb'],
+  zar_web_end: function(code) {
+    ZarWeb.end(code);
+    // Sleeps for good: nothing wakes the program again.
+    return Asyncify.handleSleep(function() {});
+  },
+});
