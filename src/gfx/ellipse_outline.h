@@ -12,27 +12,27 @@ namespace zar {
 // its steep part one point per row, from (steepX, steepY) down to row 0. The remaining
 // fields are the exact state of both parts in closed form (see the .cpp).
 struct QuadrantWalk {
-    long xr = 0, yr = 0;
+    int64_t xr = 0, yr = 0;
     int64_t a2 = 0, b2 = 0;  // xr squared, yr squared
     // Flat part: the columns around the point of slope -1, where the walk may lag
     // behind the curve, and the running maximum of (y + column) over them.
-    long lastColumn = 0;  // the last column in which the curve has a point
-    long lagFrom = 0;
-    long lagMax[6] = {};
-    long flatColumns = 0;
+    int64_t lastColumn = 0;  // the last column in which the curve has a point
+    int64_t lagFrom = 0;
+    int64_t lagMax[6] = {};
+    int64_t flatColumns = 0;
     // Steep part: the offset that its start carries, in quarters, and the first row
     // from which the walk follows the curve.
-    long steepX = 0, steepY = 0;
+    int64_t steepX = 0, steepY = 0;
     __int128 bias4 = 0;
-    long followFrom = -1;
-    long followLimit = 0;
+    int64_t followFrom = -1;
+    int64_t followLimit = 0;
 };
 
-QuadrantWalk StartQuadrantWalk(long xr, long yr);
+QuadrantWalk StartQuadrantWalk(int64_t xr, int64_t yr);
 
 // Calls visit(dx, dy) once for every point of the walk with x0 <= dx <= x1 and
 // y0 <= dy <= y1.
-void VisitQuadrant(const QuadrantWalk& walk, long x0, long x1, long y0, long y1,
-                   const std::function<void(long dx, long dy)>& visit);
+void VisitQuadrant(const QuadrantWalk& walk, int64_t x0, int64_t x1, int64_t y0, int64_t y1,
+                   const std::function<void(int64_t dx, int64_t dy)>& visit);
 
 }  // namespace zar

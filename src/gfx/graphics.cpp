@@ -193,7 +193,9 @@ void Ellipse(long cx, long cy, int startAngle, int endAngle, long xr, long yr) {
         for (long sy : {1L, -1L}) {
             const long x0 = sx > 0 ? -cx : cx - maxX, x1 = sx > 0 ? maxX - cx : cx;
             const long y0 = sy > 0 ? -cy : cy - maxY, y1 = sy > 0 ? maxY - cy : cy;
-            VisitQuadrant(walk, x0, x1, y0, y1, [&](long dx, long dy) {
+            VisitQuadrant(walk, x0, x1, y0, y1, [&](int64_t qx, int64_t qy) {
+                // A visited point lies on the screen, so it fits a long everywhere.
+                const long dx = static_cast<long>(qx), dy = static_cast<long>(qy);
                 if (inArc(sx * dx, sy * dy)) Store(cx + sx * dx, cy + sy * dy, g.colour);
             });
         }
