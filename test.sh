@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: once as built, once more under
-# the address and undefined-behaviour sanitizers; last the web page in a real browser.
+# the address and undefined-behaviour sanitizers, with 300 random scripted sessions and
+# each fuzz target for 60 s under the sanitizers before that (ZAR_SKIP_FUZZ=1 skips
+# both); last the web page in a real browser.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
@@ -10,6 +12,10 @@ ctest --test-dir build --output-on-failure -j"$jobs"
 if [ "${ZAR_SKIP_SANITIZERS:-}" != 1 ]; then
     cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DZAR_SANITIZE=ON >/dev/null
     cmake --build build-sanitize -j"$jobs"
+    if [ "${ZAR_SKIP_FUZZ:-}" != 1 ]; then
+        bench/soak.sh 300 "$(( jobs < 4 ? jobs : 4 ))" 1 build-sanitize
+        bench/fuzz.sh 60 build-fuzz
+    fi
     ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 fi
 if [ "${ZAR_SKIP_WEB:-}" != 1 ]; then

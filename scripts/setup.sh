@@ -23,9 +23,10 @@ setup_zar() {
     local what=$1
     local packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev)
     if [ "$what" = tests ]; then
-        # The real window, and the installed desktop entry, file type and package.
+        # The real window, the installed desktop entry, file type and package, the fuzzers.
         packages+=(libgtest-dev xvfb xdotool x11-apps x11-utils imagemagick
-                   desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl dpkg-dev man-db)
+                   desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl dpkg-dev man-db
+                   clang-14 libclang-rt-14-dev)
     fi
     install_missing "${packages[@]}"
     local jobs
@@ -36,4 +37,14 @@ setup_zar() {
     else
         cmake --build build -j"$jobs" --target zar
     fi
+}
+
+# Sourced by bench/fuzz.sh: installs clang and its fuzzer runtime when missing, then
+# builds the libFuzzer targets and the seed maker in BUILD-DIR.
+# Usage: setup_fuzz BUILD-DIR
+setup_fuzz() {
+    local build=$1
+    install_missing clang-14 libclang-rt-14-dev
+    CC=clang-14 CXX=clang++-14 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZAR_FUZZ=ON >/dev/null
+    cmake --build "$build" -j"$(nproc 2>/dev/null || echo 2)" --target fuzz-design fuzz-session zar-fuzz-seeds
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "gfx/ellipse_outline.h"
 #include "gfx/font.h"
 #include "gfx/line.h"
 
@@ -131,9 +132,19 @@ void Bar(long x1, long y1, long x2, long y2) {
     x2 = std::min(x2, long{ScreenWidth - 1});
     y2 = std::min(y2, long{ScreenHeight - 1});
     if (y1 <= y2 && x1 <= x2) RowsWritten(y1, y2 + 1);
-    for (long y = y1; y <= y2; ++y)
+    // Whole rows at once where the row is of one colour: a bar can cover most of the
+    // screen, and a design may ask for many such bars.
+    const bool solid = g.fillPattern != EmptyFill && g.fillPattern != CloseDotFill;
+    for (long y = y1; y <= y2; ++y) {
+        uint8_t* row = screen.pixels[y];
+        const bool blank = g.fillPattern == EmptyFill || (g.fillPattern == CloseDotFill && CloseDotTile[y & 7] == 0);
+        if (solid || blank) {
+            if (x2 >= x1) std::memset(row + x1, solid ? g.fillColour : Black, static_cast<std::size_t>(x2 - x1 + 1));
+            continue;
+        }
         for (long x = x1; x <= x2; ++x)
-            screen.pixels[y][x] = PatternBit(g.fillPattern, x, y) ? static_cast<uint8_t>(g.fillColour) : uint8_t{Black};
+            row[x] = PatternBit(g.fillPattern, x, y) ? static_cast<uint8_t>(g.fillColour) : uint8_t{Black};
+    }
     Touch();
 }
 
@@ -144,7 +155,7 @@ void Line(long x1, long y1, long x2, long y2) {
         if (!CutToNearBox(a, b, c, d)) return;
         x1 = std::lround(a); y1 = std::lround(b); x2 = std::lround(c); y2 = std::lround(d);
     }
-    RasterLine(x1, y1, x2, y2, LinePixel);
+    RasterLineIn(x1, y1, x2, y2, 0, 0, ScreenWidth - 1, ScreenHeight - 1, LinePixel);
     Touch();
 }
 
@@ -173,11 +184,15 @@ void Ellipse(long cx, long cy, int startAngle, int endAngle, long xr, long yr) {
     xr = std::labs(xr);
     yr = std::labs(yr);
     if (xr > FarOut || yr > FarOut) return;
+    // Beyond this no outline point can reach the screen, and sums stay small.
+    if (std::labs(cx) > 4 * FarOut || std::labs(cy) > 4 * FarOut) {
+        Touch();
+        return;
+    }
     int start = ((startAngle % 360) + 360) % 360;
     int end = ((endAngle % 360) + 360) % 360;
     if (end <= start && endAngle != startAngle) end += 360;
-    // Walk the outline quadrant by quadrant (midpoint algorithm) and keep the points
-    // whose direction from the centre lies within the arc.
+    // The outline points whose direction from the centre lies within the arc.
     auto inArc = [&](long dx, long dy) {
         double a = std::atan2(static_cast<double>(-dy) * (xr ? xr : 1), static_cast<double>(dx) * (yr ? yr : 1));
         double deg = a * 180.0 / M_PI;
@@ -185,40 +200,20 @@ void Ellipse(long cx, long cy, int startAngle, int endAngle, long xr, long yr) {
         const double eps = 1e-9;
         return (deg >= start - eps && deg <= end + eps) || (deg + 360 >= start - eps && deg + 360 <= end + eps);
     };
-    std::vector<std::pair<long, long>> quadrant;  // points with dx >= 0, dy >= 0
-    if (xr == 0 || yr == 0) {
-        for (long i = 0; i <= xr; ++i) quadrant.emplace_back(i, 0);
-        for (long j = 1; j <= yr; ++j) quadrant.emplace_back(0, j);
-    } else {
-        double a2 = double(xr) * xr, b2 = double(yr) * yr;
-        long x = 0, y = yr;
-        double d1 = b2 - a2 * yr + 0.25 * a2;
-        while (b2 * x < a2 * y) {
-            quadrant.emplace_back(x, y);
-            if (d1 < 0) d1 += b2 * (2 * x + 3);
-            else { d1 += b2 * (2 * x + 3) + a2 * (-2 * y + 2); --y; }
-            ++x;
+    // One quadrant of the outline, mirrored into the other three; each mirror is asked
+    // only for the points that land on the screen.
+    const QuadrantWalk walk = StartQuadrantWalk(xr, yr);
+    const long maxX = ScreenWidth - 1, maxY = ScreenHeight - 1;
+    for (long sx : {1L, -1L})
+        for (long sy : {1L, -1L}) {
+            const long x0 = sx > 0 ? -cx : cx - maxX, x1 = sx > 0 ? maxX - cx : cx;
+            const long y0 = sy > 0 ? -cy : cy - maxY, y1 = sy > 0 ? maxY - cy : cy;
+            VisitQuadrant(walk, x0, x1, y0, y1, [&](int64_t qx, int64_t qy) {
+                // A visited point lies on the screen, so it fits a long everywhere.
+                const long dx = static_cast<long>(qx), dy = static_cast<long>(qy);
+                if (inArc(sx * dx, sy * dy)) Store(cx + sx * dx, cy + sy * dy, g.colour);
+            });
         }
-        double d2 = b2 * (x + 0.5) * (x + 0.5) + a2 * (y - 1.0) * (y - 1.0) - a2 * b2;
-        while (y >= 0) {
-            quadrant.emplace_back(x, y);
-            if (d2 > 0) d2 += a2 * (-2 * y + 3);
-            else { d2 += b2 * (2 * x + 2) + a2 * (-2 * y + 3); ++x; }
-            --y;
-        }
-    }
-    // Each distinct outline pixel once.
-    std::vector<std::pair<long, long>> points;
-    for (auto [dx, dy] : quadrant) {
-        points.emplace_back(dx, dy);
-        if (dx) points.emplace_back(-dx, dy);
-        if (dy) points.emplace_back(dx, -dy);
-        if (dx && dy) points.emplace_back(-dx, -dy);
-    }
-    std::sort(points.begin(), points.end());
-    points.erase(std::unique(points.begin(), points.end()), points.end());
-    for (auto [dx, dy] : points)
-        if (inArc(dx, dy)) Store(cx + dx, cy + dy, g.colour);
     Touch();
 }
 
