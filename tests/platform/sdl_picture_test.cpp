@@ -1,6 +1,7 @@
 // The presented picture: the framebuffer's colours with the arrow on top, never in it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -118,32 +119,95 @@ TEST_F(SdlPicture, OnlyTheGivenAreaIsComposed) {
         }
 }
 
-TEST(SdlChangedArea, BoundsEveryChangedPixel) {
-    struct Case { std::vector<std::pair<int, int>> changed; ScreenArea area; };
+// What the areas cover, pixel by pixel: each covered pixel counted once per area.
+std::vector<int> Coverage(const std::vector<ScreenArea>& areas) {
+    std::vector<int> covered(ScreenWidth * ScreenHeight);
+    for (const ScreenArea& a : areas) {
+        EXPECT_FALSE(a.Empty());
+        EXPECT_TRUE(a.x0 >= 0 && a.y0 >= 0 && a.x1 <= ScreenWidth && a.y1 <= ScreenHeight);
+        for (int y = std::max(a.y0, 0); y < std::min(a.y1, ScreenHeight); ++y)
+            for (int x = std::max(a.x0, 0); x < std::min(a.x1, ScreenWidth); ++x) ++covered[y * ScreenWidth + x];
+    }
+    return covered;
+}
+
+void Outline(Framebuffer& f, int x0, int y0, int x1, int y1, uint8_t colour) {
+    for (int x = x0; x <= x1; ++x) f.pixels[y0][x] = f.pixels[y1][x] = colour;
+    for (int y = y0; y <= y1; ++y) f.pixels[y][x0] = f.pixels[y][x1] = colour;
+}
+
+TEST(SdlChangedAreas, CoverEveryChangedPixelOnceAndLittleElse) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> changed;
+        std::size_t areas;  // how many
+        int covered;        // pixels
+    };
     const Case cases[] = {
-        {{}, {}},
-        {{{5, 7}}, {5, 7, 6, 8}},
-        {{{600, 3}, {2, 470}}, {2, 3, 601, 471}},
-        {{{0, 0}, {639, 479}}, {0, 0, 640, 480}},
-        {{{320, 240}, {321, 240}, {100, 240}}, {100, 240, 322, 241}},
+        {"nothing", {}, 0, 0},
+        {"one pixel", {{5, 7}}, 1, 16 * 16},
+        {"far apart", {{600, 3}, {2, 470}}, 2, 2 * 16 * 16},
+        {"corners", {{0, 0}, {639, 479}}, 2, 2 * 16 * 16},
+        {"a row of tiles", {{320, 240}, {321, 240}, {100, 240}}, 2, 16 * 16 + 16 * 16},
+        {"two tiles touching", {{15, 15}, {16, 16}}, 2, 2 * 16 * 16},
+        {"a column", {{40, 20}, {40, 40}, {40, 60}}, 1, 3 * 16 * 16},
     };
     auto now = std::make_unique<Framebuffer>();
     auto before = std::make_unique<Framebuffer>();
+    std::vector<ScreenArea> areas;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.changed.size());
+        SCOPED_TRACE(c.name);
         std::memset(before->pixels, Cyan, sizeof before->pixels);
         std::memcpy(now->pixels, before->pixels, sizeof now->pixels);
         for (auto [x, y] : c.changed) now->pixels[y][x] = Red;
-        ScreenArea a = ChangedArea(*now, before->pixels);
-        if (c.changed.empty()) {
-            EXPECT_TRUE(a.Empty());
-            continue;
+        ChangedAreas(*now, before->pixels, 0, ScreenHeight, areas);
+        std::vector<int> covered = Coverage(areas);
+        for (auto [x, y] : c.changed) EXPECT_EQ(covered[y * ScreenWidth + x], 1) << x << "," << y;
+        EXPECT_EQ(areas.size(), c.areas);
+        int total = 0;
+        for (int n : covered) {
+            EXPECT_LE(n, 1);
+            total += n;
         }
-        EXPECT_EQ(a.x0, c.area.x0);
-        EXPECT_EQ(a.y0, c.area.y0);
-        EXPECT_EQ(a.x1, c.area.x1);
-        EXPECT_EQ(a.y1, c.area.y1);
+        EXPECT_EQ(total, c.covered);
     }
+}
+
+TEST(SdlChangedAreas, AMovedOutlineCostsItsEdgesAndAFullRedrawOneArea) {
+    auto now = std::make_unique<Framebuffer>();
+    auto before = std::make_unique<Framebuffer>();
+    std::memset(before->pixels, Black, sizeof before->pixels);
+    std::memcpy(now->pixels, before->pixels, sizeof now->pixels);
+    Outline(*before, 100, 100, 300, 260, LightGreen);
+    Outline(*now, 104, 100, 304, 260, LightGreen);
+    std::vector<ScreenArea> areas;
+    ChangedAreas(*now, before->pixels, 0, ScreenHeight, areas);
+    std::vector<int> covered = Coverage(areas);
+    int total = 0;
+    for (int y = 0; y < ScreenHeight; ++y)
+        for (int x = 0; x < ScreenWidth; ++x) {
+            if (now->pixels[y][x] != before->pixels[y][x]) {
+                EXPECT_EQ(covered[y * ScreenWidth + x], 1) << x << "," << y;
+            }
+            EXPECT_LE(covered[y * ScreenWidth + x], 1);
+            total += covered[y * ScreenWidth + x];
+        }
+    // The bounding rectangle is 205 x 161; the tiles along the edges are a fraction of it.
+    EXPECT_LT(total, 205 * 161 / 3);
+    EXPECT_LE(areas.size(), 4u);
+
+    // Only the rows asked about are looked at.
+    ChangedAreas(*now, before->pixels, 120, 240, areas);
+    for (const ScreenArea& a : areas) EXPECT_TRUE(a.y0 >= 112 && a.y1 <= 240) << a.y0 << "-" << a.y1;
+    EXPECT_EQ(areas.size(), 2u);  // the two sides
+
+    std::memset(now->pixels, Blue, sizeof now->pixels);
+    ChangedAreas(*now, before->pixels, 0, ScreenHeight, areas);
+    ASSERT_EQ(areas.size(), 1u);
+    EXPECT_EQ(areas[0].x0, 0);
+    EXPECT_EQ(areas[0].y0, 0);
+    EXPECT_EQ(areas[0].x1, ScreenWidth);
+    EXPECT_EQ(areas[0].y1, ScreenHeight);
 }
 
 TEST(SdlScaleArea, WritesExactlyTheAreasWindowPixelsByNearestNeighbour) {

@@ -22,6 +22,7 @@
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_picture.h"
 #include "platform/sdl/sdl_stats.h"
+#include "platform/sdl/x11_link.h"
 
 namespace zar {
 namespace {
@@ -55,6 +56,9 @@ private:
     // event. Returns whether anything arrived. Without a wait, only what was queued
     // before is handled, unless the last look is LookInterval old.
     bool TakeEvents(int timeoutMs);
+    // TakeEvents' look on the X11 connection: the first event that arrives within
+    // timeoutMs, pumping SDL only when the connection has something.
+    bool LookOnConnection(SDL_Event& e, int timeoutMs);
     // Shows what has been drawn, then sleeps until input arrives (or LongestSleepMs).
     void SleepUntilInput();
     // Waits until NowMs() reaches deadline, taking in and showing what arrives.
@@ -68,9 +72,12 @@ private:
     void PresentIfDue();
     void Present();
     SDL_Surface* Canvas(SDL_Surface* target);
+    void Pump();
 
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     SDL_Window* window_ = nullptr;
+    X11LinkPtr link_;  // on X11, drawing and waiting without SDL's round trips
+    uint64_t lastPumpMs_ = 0;
     ScreenPlacement placement_;  // in window coordinates, for the mouse
     int presentIntervalMs_ = 17;
     uint64_t lastPresentMs_ = 0;
@@ -80,7 +87,9 @@ private:
     ScreenCopy shownScreen_ = {};
     ArrowAt shownArrow_;
     std::vector<uint32_t> picture_ = std::vector<uint32_t>(ScreenWidth * ScreenHeight);
-    SDL_Surface* shownSurface_ = nullptr;
+    std::vector<ScreenArea> areas_;  // of the presentation being made, and its window rectangles
+    std::vector<SDL_Rect> rects_;
+    const void* shownCanvas_ = nullptr;
     int shownW_ = 0, shownH_ = 0;
     // Window surfaces of other pixel formats are drawn through this one.
     SDL_Surface* shadow_ = nullptr;
@@ -150,9 +159,11 @@ int SdlBackend::OpenGraphics(std::string& error) {
     // Shrunk below the screen, the picture would lose whole rows and columns: one-pixel
     // outlines and lines of text would vanish.
     SDL_SetWindowMinimumSize(window_, ScreenWidth, ScreenHeight);
-    // Drawing into the window's own surface sends only the changed rectangles to the
-    // display, which keeps a blinking caret or a moving arrow nearly free.
-    if (!SDL_GetWindowSurface(window_)) return Fail(error);
+    // Either way only the changed rectangles go to the display, which keeps a blinking
+    // caret or a moving arrow nearly free.
+    const char* surface = std::getenv("ZAR_WINDOW_SURFACE");
+    if (!surface || std::strcmp(surface, "1") != 0) link_ = OpenX11Link(window_);
+    if (!link_ && !SDL_GetWindowSurface(window_)) return Fail(error);
     SDL_ShowCursor(SDL_DISABLE);
     statsFile_ = OpenStatsFile();
 
@@ -168,11 +179,12 @@ int SdlBackend::OpenGraphics(std::string& error) {
 }
 
 void SdlBackend::CloseGraphics() {
+    link_.reset();
     if (shadow_) SDL_FreeSurface(shadow_);
     if (window_) SDL_DestroyWindow(window_);
     shadow_ = nullptr;
     window_ = nullptr;
-    shownSurface_ = nullptr;
+    shownCanvas_ = nullptr;
     if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_Quit();
 }
 
@@ -254,7 +266,8 @@ bool SdlBackend::TakeEvents(int timeoutMs) {
     }
     bool first;
     if (timeoutMs > 0 || std::chrono::steady_clock::now() - lastLook_ >= LookInterval) {
-        first = timeoutMs > 0 ? SDL_WaitEventTimeout(&e, timeoutMs) != 0 : SDL_PollEvent(&e) != 0;
+        if (link_) first = LookOnConnection(e, timeoutMs);
+        else first = timeoutMs > 0 ? SDL_WaitEventTimeout(&e, timeoutMs) != 0 : SDL_PollEvent(&e) != 0;
         lastLook_ = std::chrono::steady_clock::now();
     } else {
         first = SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1;
@@ -264,6 +277,32 @@ bool SdlBackend::TakeEvents(int timeoutMs) {
     do Handle(e);
     while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1);
     return true;
+}
+
+bool SdlBackend::LookOnConnection(SDL_Event& e, int timeoutMs) {
+    const uint64_t deadline = NowMs() + static_cast<uint64_t>(std::max(timeoutMs, 0));
+    for (;;) {
+        if (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) return true;
+        uint64_t now = NowMs();
+        int left = now < deadline ? static_cast<int>(deadline - now) : 0;
+        if (X11EventsComing(*link_, left)) {
+            Pump();
+            // What arrived may have been nothing for SDL; then the wait goes on.
+            if (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) return true;
+            if (NowMs() < deadline) continue;
+            return false;
+        }
+        if (NowMs() - lastPumpMs_ >= LongestSleepMs) {
+            Pump();
+            return SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1;
+        }
+        return false;
+    }
+}
+
+void SdlBackend::Pump() {
+    SDL_PumpEvents();
+    lastPumpMs_ = NowMs();
 }
 
 void SdlBackend::Handle(const SDL_Event& e) {
@@ -385,43 +424,77 @@ SDL_Surface* SdlBackend::Canvas(SDL_Surface* target) {
 
 void SdlBackend::Present() {
     lastPresentMs_ = NowMs();
-    SDL_Surface* target = SDL_GetWindowSurface(window_);
-    SDL_Surface* canvas = target ? Canvas(target) : nullptr;
-    if (!canvas) return;  // tried again when the next presentation is due
+    SDL_Surface* target = nullptr;
+    SDL_Surface* canvas = nullptr;
+    uint32_t* pixels = nullptr;
+    int w = 0, h = 0;
+    if (link_) {
+        SDL_GetWindowSize(window_, &w, &h);
+        pixels = X11Canvas(*link_, w, h);
+        if (!pixels) return;  // tried again when the next presentation is due
+    } else {
+        target = SDL_GetWindowSurface(window_);
+        canvas = target ? Canvas(target) : nullptr;
+        if (!canvas) return;
+        w = target->w;
+        h = target->h;
+    }
+    const void* shown = link_ ? static_cast<const void*>(pixels) : target;
 
     const MouseDriverState& mouse = MouseDriver();
     ArrowAt arrow{arrowShown_, mouse.x, mouse.y};
-    bool whole = forcePresent_ || target != shownSurface_ || target->w != shownW_ || target->h != shownH_;
+    bool whole = forcePresent_ || shown != shownCanvas_ || w != shownW_ || h != shownH_;
     Framebuffer& screen = Screen();
-    ScreenArea area = whole ? WholeScreen() : ChangedArea(screen, shownScreen_, screen.changedTop, screen.changedBottom);
+    areas_.clear();
+    if (whole) areas_.push_back(WholeScreen());
+    else ChangedAreas(screen, shownScreen_, screen.changedTop, screen.changedBottom, areas_);
     screen.changedTop = screen.changedBottom = 0;
-    if (!whole && (arrow.shown != shownArrow_.shown || arrow.x != shownArrow_.x || arrow.y != shownArrow_.y))
-        area = Union(area, Union(ArrowArea(shownArrow_), ArrowArea(arrow)));
-    shownGeneration_ = Screen().generation;
-    shownArrow_ = arrow;
-    shownSurface_ = target;
-    shownW_ = target->w;
-    shownH_ = target->h;
-    forcePresent_ = false;
-    if (area.Empty()) return;
-
-    ComposeArea(Screen(), arrow, area, picture_.data(), ScreenWidth);
-    for (int y = area.y0; y < area.y1; ++y)
-        std::memcpy(&shownScreen_[y][area.x0], &Screen().pixels[y][area.x0], static_cast<std::size_t>(area.x1 - area.x0));
-
-    if (whole) SDL_FillRect(canvas, nullptr, SDL_MapRGB(canvas->format, 0, 0, 0));
-    if (SDL_MUSTLOCK(canvas) && SDL_LockSurface(canvas) != 0) return;
-    WindowRect r = ScaleArea(picture_.data(), ScreenWidth, area, PlaceScreen(canvas->w, canvas->h),
-                             static_cast<uint32_t*>(canvas->pixels), canvas->pitch / 4);
-    if (SDL_MUSTLOCK(canvas)) SDL_UnlockSurface(canvas);
-    SDL_Rect changed{r.x, r.y, r.w, r.h};
-    if (whole) changed = SDL_Rect{0, 0, target->w, target->h};
-    if (canvas != target) {
-        SDL_Rect to = changed;
-        SDL_BlitSurface(canvas, &changed, target, &to);
+    if (!whole && (arrow.shown != shownArrow_.shown || arrow.x != shownArrow_.x || arrow.y != shownArrow_.y)) {
+        for (ScreenArea a : {ArrowArea(shownArrow_), ArrowArea(arrow)})
+            if (!a.Empty()) areas_.push_back(a);
     }
-    if (whole) SDL_UpdateWindowSurface(window_);
-    else SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
+    shownGeneration_ = screen.generation;
+    shownArrow_ = arrow;
+    shownCanvas_ = shown;
+    shownW_ = w;
+    shownH_ = h;
+    forcePresent_ = false;
+    if (areas_.empty()) return;
+
+    int pitch = w;
+    if (canvas) {
+        if (whole) SDL_FillRect(canvas, nullptr, SDL_MapRGB(canvas->format, 0, 0, 0));
+        if (SDL_MUSTLOCK(canvas) && SDL_LockSurface(canvas) != 0) return;
+        pixels = static_cast<uint32_t*>(canvas->pixels);
+        pitch = canvas->pitch / 4;
+    } else if (whole) {
+        std::fill(pixels, pixels + static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0u);
+    }
+    const ScreenPlacement placement = PlaceScreen(w, h);
+    rects_.clear();
+    for (ScreenArea area : areas_) {
+        ComposeArea(screen, arrow, area, picture_.data(), ScreenWidth);
+        for (int y = area.y0; y < area.y1; ++y)
+            std::memcpy(&shownScreen_[y][area.x0], &screen.pixels[y][area.x0],
+                        static_cast<std::size_t>(area.x1 - area.x0));
+        WindowRect r = ScaleArea(picture_.data(), ScreenWidth, area, placement, pixels, pitch);
+        if (r.w > 0 && r.h > 0) rects_.push_back(SDL_Rect{r.x, r.y, r.w, r.h});
+    }
+    // The border around the screen is black once, after which only the screen changes.
+    if (whole) rects_.assign(1, SDL_Rect{0, 0, w, h});
+    if (link_) {
+        for (const SDL_Rect& r : rects_) X11Put(*link_, r.x, r.y, r.w, r.h);
+        X11Flush(*link_);
+    } else {
+        if (SDL_MUSTLOCK(canvas)) SDL_UnlockSurface(canvas);
+        if (canvas != target)
+            for (SDL_Rect r : rects_) {
+                SDL_Rect to = r;
+                SDL_BlitSurface(canvas, &r, target, &to);
+            }
+        if (whole) SDL_UpdateWindowSurface(window_);
+        else SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size()));
+    }
     if (++counts_.presents == 1)
         counts_.firstPresentUnixMs = std::chrono::duration_cast<std::chrono::milliseconds>(
                                          std::chrono::system_clock::now().time_since_epoch())

@@ -36,23 +36,39 @@ void ComposePicture(const Framebuffer& screen, ArrowAt arrow, uint32_t* picture,
     ComposeArea(screen, arrow, WholeScreen(), picture, pitch);
 }
 
-static_assert(ScreenWidth % 8 == 0);
+static_assert(ScreenWidth % ChangeTile == 0 && ScreenHeight % ChangeTile == 0);
 
-ScreenArea ChangedArea(const Framebuffer& screen, const ScreenCopy& before, int top, int bottom) {
-    ScreenArea changed;
-    for (int y = std::max(top, 0); y < std::min(bottom, ScreenHeight); ++y) {
-        const uint8_t* now = screen.pixels[y];
-        const uint8_t* was = before[y];
-        if (std::memcmp(now, was, ScreenWidth) == 0) continue;
-        // Eight pixels at a time up to the first and the last difference.
-        int x0 = 0, x1 = ScreenWidth;
-        while (std::memcmp(now + x0, was + x0, 8) == 0) x0 += 8;
-        while (now[x0] == was[x0]) ++x0;
-        while (std::memcmp(now + x1 - 8, was + x1 - 8, 8) == 0) x1 -= 8;
-        while (now[x1 - 1] == was[x1 - 1]) --x1;
-        changed = Union(changed, {x0, y, x1, y + 1});
+void ChangedAreas(const Framebuffer& screen, const ScreenCopy& before, int top, int bottom,
+                  std::vector<ScreenArea>& areas) {
+    areas.clear();
+    top = std::max(top, 0);
+    bottom = std::min(bottom, ScreenHeight);
+    for (int band = top / ChangeTile * ChangeTile; band < bottom; band += ChangeTile) {
+        bool changed[ScreenWidth / ChangeTile] = {};
+        for (int y = std::max(band, top); y < std::min(band + ChangeTile, bottom); ++y) {
+            const uint8_t* now = screen.pixels[y];
+            const uint8_t* was = before[y];
+            if (std::memcmp(now, was, ScreenWidth) == 0) continue;
+            for (int t = 0; t < ScreenWidth / ChangeTile; ++t)
+                if (!changed[t]) changed[t] = std::memcmp(now + t * ChangeTile, was + t * ChangeTile, ChangeTile) != 0;
+        }
+        for (int t = 0; t < ScreenWidth / ChangeTile;) {
+            if (!changed[t]) {
+                ++t;
+                continue;
+            }
+            const int first = t;
+            while (t < ScreenWidth / ChangeTile && changed[t]) ++t;
+            ScreenArea run{first * ChangeTile, band, t * ChangeTile, band + ChangeTile};
+            // A run right under one of the same columns lengthens it: a full redraw
+            // stays one area, an outline's sides two tall ones.
+            auto above = std::find_if(areas.begin(), areas.end(), [&](const ScreenArea& a) {
+                return a.y1 == band && a.x0 == run.x0 && a.x1 == run.x1;
+            });
+            if (above != areas.end()) above->y1 = run.y1;
+            else areas.push_back(run);
+        }
     }
-    return changed;
 }
 
 ScreenArea ArrowArea(ArrowAt arrow) { return arrow.shown ? ArrowArea(arrow.x, arrow.y) : ScreenArea{}; }
@@ -61,7 +77,8 @@ WindowRect ScaleArea(const uint32_t* picture, int pitch, ScreenArea area, const 
                      uint32_t* target, int targetPitch) {
     WindowRect d = DestinationOf(placement, area);
     if (d.w <= 0 || d.h <= 0) return {};
-    std::vector<int> column(static_cast<std::size_t>(d.w));
+    static std::vector<int> column;  // kept between calls: a presentation scales several areas
+    column.resize(static_cast<std::size_t>(d.w));
     for (int i = 0; i < d.w; ++i)
         column[i] = static_cast<int>(static_cast<long>(d.x + i - placement.x) * ScreenWidth / placement.w);
     long previousRow = -1;

@@ -3,6 +3,7 @@
 // arrow on top when it is shown, scaled into the window. The framebuffer itself never
 // holds the arrow. Only what changed since the last presentation is redrawn.
 #include <cstdint>
+#include <vector>
 
 #include "gfx/framebuffer.h"
 #include "platform/screen_scaling.h"
@@ -21,9 +22,13 @@ using ScreenCopy = uint8_t[ScreenHeight][ScreenWidth];
 void ComposePicture(const Framebuffer& screen, ArrowAt arrow, uint32_t* picture, int pitch);
 void ComposeArea(const Framebuffer& screen, ArrowAt arrow, ScreenArea area, uint32_t* picture, int pitch);
 
-// The smallest area holding every pixel that differs between the screen and a copy,
-// looking only at the rows from top to bottom - 1.
-ScreenArea ChangedArea(const Framebuffer& screen, const ScreenCopy& before, int top = 0, int bottom = ScreenHeight);
+// Areas that together hold every pixel differing between the screen and a copy, looking
+// only at the rows from top to bottom - 1: runs of changed ChangeTile-square tiles, a run
+// under one of the same columns joined to it. They do not overlap. A moved outline so
+// costs its edges, not the whole rectangle they enclose.
+inline constexpr int ChangeTile = 16;
+void ChangedAreas(const Framebuffer& screen, const ScreenCopy& before, int top, int bottom,
+                  std::vector<ScreenArea>& areas);
 
 // The arrow's pixels; empty while it is hidden.
 ScreenArea ArrowArea(ArrowAt arrow);
