@@ -16,6 +16,8 @@ ROUNDS=${ROUNDS:-1}
 BENCH_WORK=$(mktemp -d)
 bench_xvfb
 results=$BENCH_WORK/results
+floor=$BENCH_WORK/wakeup-floor
+c++ -O2 -o "$floor" "$here/wakeup_floor.cpp" || exit 1
 
 win=
 zar_pid=
@@ -112,11 +114,24 @@ for ((round = 1; round <= ROUNDS; round++)); do
     to 320 420
     still about-animation
     stop_zar
+
+    # What the clocks alone cost here: a process that only wakes, at the caret's, the
+    # display's and the about box's rates.
+    for period in 100 20 10; do
+        "$floor" "$period" &
+        zar_pid=$!
+        BENCH_PIDS+=("$zar_pid")
+        stats=
+        sleep 0.5
+        still "floor-$((1000 / period))-wakeups"
+        stop_zar
+    done
 done
 
 echo "zar: $ZAR"
 echo "$D s per state, $ROUNDS round(s), medians; wakeups = voluntary context switches; presents, waits,"
-echo "delays, polls: the window backend's counts (waits: sleeps in the window system's wait)"
+echo "delays, polls: the window backend's counts (waits: sleeps in the window system's wait);"
+echo "floor-N: a process that does nothing but wake N times a second, the price of a clock alone"
 printf '%-26s %8s %10s %10s %8s %8s %10s\n' state "CPU %" wakeups/s presents/s waits/s delays/s polls/s
 medians <"$results" | while read -r s c w p wt d pl; do
     printf '%-26s %8.3f %10.1f %10.1f %8.1f %8.1f %10.0f\n' "$s" "$c" "$w" "$p" "$wt" "$d" "$pl"

@@ -21,7 +21,7 @@ install_missing() {
 
 setup_zar() {
     local what=$1
-    local packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev)
+    local packages=(g++ cmake make pkg-config libsdl2-dev libx11-dev libxext-dev libpng-dev)
     if [ "$what" = tests ]; then
         # The real window, the installed desktop entry, file type and package, the fuzzers.
         packages+=(libgtest-dev xvfb xdotool x11-apps x11-utils imagemagick

@@ -1,10 +1,12 @@
 #!/bin/bash
 # The real window under Xvfb: no display is a start-up failure; the screen scaled by a whole factor, the arrow drawn over
-# it, the window never to be made smaller than the screen, keys and clicks taken, no window for --help, --version or a
-# wrong command line, and the quit key ending the program through its question.
+# it, and pixel for pixel the screen of the scripted run; the window never to be made smaller than the screen, keys and
+# clicks taken, no window for --help, --version or a wrong command line, and the quit key ending the program through its
+# question.
 # Usage: real_window.sh ZAR ZAR_SCRIPT
 set -u
 ZAR=$(realpath "$1")
+ZAR_SCRIPT=$(realpath "$2")
 for tool in Xvfb xdotool xwd xprop convert; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
 done
@@ -33,7 +35,10 @@ code=$?
 grep -q "^Chyba - pri inicializaci grafiky : ." f2.txt || fail "without a display zar printed: $(cat f2.txt)"
 [ "$(wc -l <f2.txt)" = 1 ] || fail "without a display zar printed more than its line: $(cat f2.txt)"
 
-Xvfb "$display" -screen 0 1600x1200x24 -nolisten tcp >xvfb.log 2>&1 &
+# REAL_WINDOW_XVFB: more options for the display, such as "-extension MIT-SHM" for one
+# that cannot share memory with its clients, as one on another machine.
+# shellcheck disable=SC2086
+Xvfb "$display" -screen 0 1600x1200x24 -nolisten tcp ${REAL_WINDOW_XVFB:-} >xvfb.log 2>&1 &
 xvfb_pid=$!
 export DISPLAY=$display
 for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
@@ -59,7 +64,7 @@ for wrong in "-x" "a.rzv b.rzv"; do
 done
 xdotool search --name '^ZAR$' >/dev/null 2>&1 && fail "a window opened for the command line alone"
 
-"$ZAR" -n >out.txt 2>err.txt &
+ZAR_STATS="$work/stats" "$ZAR" -n >out.txt 2>err.txt &
 zar_pid=$!
 win=$(timeout 10 xdotool search --sync --name '^ZAR$' | head -n 1)
 [ -n "$win" ] || fail "no window named ZAR appeared (stderr: $(cat err.txt))"
@@ -110,15 +115,42 @@ convert screen.png -sample 50% -sample 200% blocks.png
 diff_px=$(compare -metric AE screen.png blocks.png null: 2>&1)
 [ "$diff_px" = 0 ] || fail "the screen is not scaled in 2 x 2 blocks ($diff_px pixels differ)"
 
-# The quit key brings the program's own question; Enter answers it.
+# The window shows what the scripted run draws, pixel for pixel and in the palette's
+# colours, apart from the arrow at screen point (50, 50): the question drawn over the
+# screen, then the screen given back when it closes.
+printf 'snap start\nkey alt+k\nsnap question\nkey esc\nsnap back\n' >same.txt
+"$ZAR_SCRIPT" --out "$work" same.txt -- -n >/dev/null
+[ -f question.png ] && [ -f back.png ] || fail "the scripted run wrote no snapshots"
+# Whether the window's screen, halved, is the snapshot NAME once the arrow is covered.
+same_as() {
+    convert screen.png -sample 50% -fill black -draw 'rectangle 44,44,76,84' png24:window.png
+    convert "$1.png" -fill black -draw 'rectangle 44,44,76,84' png24:script.png
+    [ "$(compare -metric AE window.png script.png null: 2>&1)" = 0 ]
+}
+# Waits for the window to show the snapshot NAME.
+await() {
+    for _ in $(seq 30); do
+        snap
+        same_as "$1" && return 0
+        sleep 0.2
+    done
+    return 1
+}
+await start || fail "the window does not show the screen of the scripted run"
+# On X11 the window is drawn through the connection itself, unless SDL's window surface
+# is asked for.
+want=1
+[ "${ZAR_WINDOW_SURFACE:-}" = 1 ] && want=0
+own=$(awk '$1 == "own-connection" {print $2 + 0}' "$work/stats")
+[ "$own" = "$want" ] || fail "drawing through the X11 connection itself: '$own', wanted $want"
+
+# The quit key brings the program's own question; Esc closes it, and Enter answers it.
 xdotool key --window "$win" alt+k
-for _ in $(seq 30); do
-    snap
-    middle=$(convert screen.png -crop 400x200+440+380 +repage -format '%[fx:maxima]' info:)
-    [ "$middle" != 0 ] && break
-    sleep 0.2
-done
-[ "$middle" != 0 ] || fail "Alt+K showed no question"
+await question || fail "Alt+K showed no question, or not the scripted run's"
+xdotool key --window "$win" Escape
+await back || fail "the question's closing did not give back the screen"
+xdotool key --window "$win" alt+k
+await question || fail "Alt+K showed no question a second time"
 xdotool key --window "$win" Return
 for _ in $(seq 50); do kill -0 "$zar_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$zar_pid" 2>/dev/null && fail "zar still runs after the quit question was answered"

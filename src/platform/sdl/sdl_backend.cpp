@@ -164,6 +164,7 @@ int SdlBackend::OpenGraphics(std::string& error) {
     const char* surface = std::getenv("ZAR_WINDOW_SURFACE");
     if (!surface || std::strcmp(surface, "1") != 0) link_ = OpenX11Link(window_);
     if (!link_ && !SDL_GetWindowSurface(window_)) return Fail(error);
+    counts_.ownConnection = link_ ? 1 : 0;
     SDL_ShowCursor(SDL_DISABLE);
     statsFile_ = OpenStatsFile();
 
@@ -467,9 +468,9 @@ void SdlBackend::Present() {
         if (SDL_MUSTLOCK(canvas) && SDL_LockSurface(canvas) != 0) return;
         pixels = static_cast<uint32_t*>(canvas->pixels);
         pitch = canvas->pitch / 4;
-    } else if (whole) {
-        std::fill(pixels, pixels + static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0u);
     }
+    // The link's canvas is made black, anew for each size of the window, and only the
+    // screen's part of it is ever drawn into, so its border needs no filling.
     const ScreenPlacement placement = PlaceScreen(w, h);
     rects_.clear();
     for (ScreenArea area : areas_) {
@@ -480,8 +481,7 @@ void SdlBackend::Present() {
         WindowRect r = ScaleArea(picture_.data(), ScreenWidth, area, placement, pixels, pitch);
         if (r.w > 0 && r.h > 0) rects_.push_back(SDL_Rect{r.x, r.y, r.w, r.h});
     }
-    // The border around the screen is black once, after which only the screen changes.
-    if (whole) rects_.assign(1, SDL_Rect{0, 0, w, h});
+    if (whole) rects_.assign(1, SDL_Rect{0, 0, w, h});  // the border too
     if (link_) {
         for (const SDL_Rect& r : rects_) X11Put(*link_, r.x, r.y, r.w, r.h);
         X11Flush(*link_);

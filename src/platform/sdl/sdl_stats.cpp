@@ -18,7 +18,8 @@ constexpr const char* Layout =
     "delays %020" PRIu64 "\n"
     "waits %020" PRIu64 "\n"
     "presents %020" PRIu64 "\n"
-    "first-present-unix-ms %020" PRId64 "\n";
+    "first-present-unix-ms %020" PRId64 "\n"
+    "own-connection %020" PRIu64 "\n";
 constexpr std::size_t FileSize = 256;
 
 }  // namespace
@@ -41,7 +42,8 @@ StatsFile OpenStatsFile() {
 void PublishCounts(StatsFile& file, const BackendCounts& c) {
     if (!file.text) return;
     char line[FileSize];
-    int n = std::snprintf(line, sizeof line, Layout, c.polls, c.delays, c.waits, c.presents, c.firstPresentUnixMs);
+    int n = std::snprintf(line, sizeof line, Layout, c.polls, c.delays, c.waits, c.presents, c.firstPresentUnixMs,
+                          c.ownConnection);
     if (n <= 0) return;
     std::size_t used = static_cast<std::size_t>(n) < FileSize ? static_cast<std::size_t>(n) : FileSize - 1;
     std::memcpy(file.text, line, used);

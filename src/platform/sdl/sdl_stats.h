@@ -14,6 +14,7 @@ struct BackendCounts {
     uint64_t waits = 0;     // times the backend slept in the window system's wait
     uint64_t presents = 0;  // pictures sent to the window
     int64_t firstPresentUnixMs = 0;  // wall-clock time of the first, 0 before it
+    uint64_t ownConnection = 0;  // 1 when drawing and waiting go through the X11 connection itself
 };
 
 struct StatsFile {
