@@ -17,7 +17,7 @@ BENCH_WORK=$(mktemp -d)
 bench_xvfb
 results=$BENCH_WORK/results
 floor=$BENCH_WORK/wakeup-floor
-c++ -O2 -o "$floor" "$here/wakeup_floor.cpp" || exit 1
+c++ -O2 -o "$floor" "$here/wakeup_floor.cpp" -lX11 || exit 1
 
 win=
 zar_pid=
@@ -115,15 +115,19 @@ for ((round = 1; round <= ROUNDS; round++)); do
     still about-animation
     stop_zar
 
-    # What the clocks alone cost here: a process that only wakes, at the caret's, the
-    # display's and the about box's rates.
-    for period in 100 20 10; do
-        "$floor" "$period" &
+    # What the clocks alone cost here, bare and with an update of the display at the
+    # caret's, a drag's and the about box's rates: a process that does nothing else.
+    for floor_run in 100 20 10 100:1 20:1 10:2; do
+        period=${floor_run%%:*}
+        every=${floor_run#*:}
+        [ "$every" = "$floor_run" ] && every=
+        # shellcheck disable=SC2086
+        "$floor" "$period" $every &
         zar_pid=$!
         BENCH_PIDS+=("$zar_pid")
         stats=
         sleep 0.5
-        still "floor-$((1000 / period))-wakeups"
+        still "floor-$((1000 / period))-wakeups${every:+-$((1000 / period / every))-updates}"
         stop_zar
     done
 done
@@ -131,8 +135,9 @@ done
 echo "zar: $ZAR"
 echo "$D s per state, $ROUNDS round(s), medians; wakeups = voluntary context switches; presents, waits,"
 echo "delays, polls: the window backend's counts (waits: sleeps in the window system's wait);"
-echo "floor-N: a process that does nothing but wake N times a second, the price of a clock alone"
-printf '%-26s %8s %10s %10s %8s %8s %10s\n' state "CPU %" wakeups/s presents/s waits/s delays/s polls/s
+echo "floor-N[-M-updates]: a process that does nothing but wake N times a second [and send the display"
+echo "M requests a second], the price of a clock [and its updates] alone"
+printf '%-34s %8s %10s %10s %8s %8s %10s\n' state "CPU %" wakeups/s presents/s waits/s delays/s polls/s
 medians <"$results" | while read -r s c w p wt d pl; do
-    printf '%-26s %8.3f %10.1f %10.1f %8.1f %8.1f %10.0f\n' "$s" "$c" "$w" "$p" "$wt" "$d" "$pl"
+    printf '%-34s %8.3f %10.1f %10.1f %8.1f %8.1f %10.0f\n' "$s" "$c" "$w" "$p" "$wt" "$d" "$pl"
 done
