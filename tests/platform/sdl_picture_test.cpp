@@ -151,6 +151,8 @@ TEST(SdlChangedAreas, CoverEveryChangedPixelOnceAndLittleElse) {
         {"a row of tiles", {{320, 240}, {321, 240}, {100, 240}}, 2, 16 * 16 + 16 * 16},
         {"two tiles touching", {{15, 15}, {16, 16}}, 2, 2 * 16 * 16},
         {"a column", {{40, 20}, {40, 40}, {40, 60}}, 1, 3 * 16 * 16},
+        {"a wider run under a narrower one", {{20, 5}, {20, 20}, {40, 20}}, 2, 16 * 16 + 2 * 16 * 16},
+        {"a narrower run under a wider one", {{20, 5}, {40, 5}, {20, 20}}, 2, 2 * 16 * 16 + 16 * 16},
     };
     auto now = std::make_unique<Framebuffer>();
     auto before = std::make_unique<Framebuffer>();
