@@ -85,6 +85,12 @@ bool AttachShared(X11Link& link, int w, int h) {
     }
     link.image = XShmCreateImage(link.display, link.visual, 24, ZPixmap, link.segment.shmaddr, &link.segment,
                                  static_cast<unsigned>(w), static_cast<unsigned>(h));
+    // The canvas is used as rows of exactly w pixels.
+    if (link.image && link.image->bytes_per_line != w * 4) {
+        link.image->data = nullptr;
+        XDestroyImage(link.image);
+        link.image = nullptr;
+    }
     if (!link.image) {
         XShmDetach(link.display, &link.segment);
         shmdt(at);
