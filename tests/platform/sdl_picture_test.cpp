@@ -145,14 +145,14 @@ TEST(SdlChangedAreas, CoverEveryChangedPixelOnceAndLittleElse) {
     };
     const Case cases[] = {
         {"nothing", {}, 0, 0},
-        {"one pixel", {{5, 7}}, 1, 16 * 16},
-        {"far apart", {{600, 3}, {2, 470}}, 2, 2 * 16 * 16},
-        {"corners", {{0, 0}, {639, 479}}, 2, 2 * 16 * 16},
-        {"a row of tiles", {{320, 240}, {321, 240}, {100, 240}}, 2, 16 * 16 + 16 * 16},
-        {"two tiles touching", {{15, 15}, {16, 16}}, 2, 2 * 16 * 16},
-        {"a column", {{40, 20}, {40, 40}, {40, 60}}, 1, 3 * 16 * 16},
-        {"a wider run under a narrower one", {{20, 5}, {20, 20}, {40, 20}}, 2, 16 * 16 + 2 * 16 * 16},
-        {"a narrower run under a wider one", {{20, 5}, {40, 5}, {20, 20}}, 2, 2 * 16 * 16 + 16 * 16},
+        {"one pixel", {{5, 7}}, 1, 1},
+        {"far apart", {{600, 3}, {2, 470}}, 2, 2},
+        {"corners", {{0, 0}, {639, 479}}, 2, 2},
+        {"one tile's pixels and another's", {{320, 240}, {321, 240}, {100, 240}}, 2, 2 + 1},
+        {"two tiles touching", {{15, 15}, {16, 16}}, 2, 2},
+        {"a column", {{40, 20}, {40, 40}, {40, 60}}, 1, 41},
+        {"a wider run under a narrower one", {{20, 5}, {20, 20}, {40, 20}}, 2, 1 + 21},
+        {"a narrower run under a wider one", {{20, 5}, {40, 5}, {20, 20}}, 2, 21 + 1},
     };
     auto now = std::make_unique<Framebuffer>();
     auto before = std::make_unique<Framebuffer>();

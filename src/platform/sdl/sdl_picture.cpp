@@ -38,6 +38,26 @@ void ComposePicture(const Framebuffer& screen, ArrowAt arrow, uint32_t* picture,
 
 static_assert(ScreenWidth % ChangeTile == 0 && ScreenHeight % ChangeTile == 0);
 
+namespace {
+
+// The smallest area inside `a` that holds every pixel of it differing from the copy: a
+// tile is mostly bigger than what changed in it.
+ScreenArea ChangedWithin(const Framebuffer& screen, const ScreenCopy& before, ScreenArea a) {
+    ScreenArea tight{a.x1, a.y1, a.x0, a.y0};
+    for (int y = a.y0; y < a.y1; ++y) {
+        const uint8_t* now = screen.pixels[y];
+        const uint8_t* was = before[y];
+        int left = a.x0, right = a.x1;
+        while (left < right && now[left] == was[left]) ++left;
+        if (left == right) continue;
+        while (now[right - 1] == was[right - 1]) --right;
+        tight = {std::min(tight.x0, left), std::min(tight.y0, y), std::max(tight.x1, right), y + 1};
+    }
+    return tight;
+}
+
+}  // namespace
+
 void ChangedAreas(const Framebuffer& screen, const ScreenCopy& before, int top, int bottom,
                   std::vector<ScreenArea>& areas) {
     areas.clear();
@@ -69,6 +89,7 @@ void ChangedAreas(const Framebuffer& screen, const ScreenCopy& before, int top, 
             else areas.push_back(run);
         }
     }
+    for (ScreenArea& a : areas) a = ChangedWithin(screen, before, a);
 }
 
 ScreenArea ArrowArea(ArrowAt arrow) { return arrow.shown ? ArrowArea(arrow.x, arrow.y) : ScreenArea{}; }

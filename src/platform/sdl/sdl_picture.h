@@ -24,8 +24,9 @@ void ComposeArea(const Framebuffer& screen, ArrowAt arrow, ScreenArea area, uint
 
 // Areas that together hold every pixel differing between the screen and a copy, looking
 // only at the rows from top to bottom - 1: runs of changed ChangeTile-square tiles, a run
-// under one of the same columns joined to it. They do not overlap. A moved outline so
-// costs its edges, not the whole rectangle they enclose.
+// under one of the same columns joined to it, each then narrowed to what changed in it.
+// They do not overlap. A moved outline so costs its edges, not the whole rectangle they
+// enclose.
 inline constexpr int ChangeTile = 16;
 void ChangedAreas(const Framebuffer& screen, const ScreenCopy& before, int top, int bottom,
                   std::vector<ScreenArea>& areas);
