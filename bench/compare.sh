@@ -15,13 +15,7 @@
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
-[ $# -gt 0 ] || set -- ./build/zar
-zars=()
-for z in "$@"; do
-    z=$(realpath "$z")
-    [ -x "$z" ] || { echo "no program at $z" >&2; exit 1; }
-    zars+=("$z")
-done
+bench_zars "$@"
 ROUNDS=${ROUNDS:-6}
 D=${SECONDS_PER_STATE:-5}
 bench_need Xvfb xdotool

@@ -12,6 +12,18 @@ bench_cleanup() {
 trap bench_cleanup EXIT
 trap 'exit 1' INT TERM HUP
 
+# The builds of zar to measure, the arguments or ./build/zar, as full paths in zars.
+bench_zars() {
+    local z
+    [ $# -gt 0 ] || set -- ./build/zar
+    zars=()
+    for z in "$@"; do
+        z=$(realpath "$z")
+        [ -x "$z" ] || { echo "no program at $z" >&2; exit 1; }
+        zars+=("$z")
+    done
+}
+
 bench_need() {
     local tool
     for tool in "$@"; do

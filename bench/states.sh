@@ -10,13 +10,7 @@
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
-[ $# -gt 0 ] || set -- ./build/zar
-zars=()
-for z in "$@"; do
-    z=$(realpath "$z")
-    [ -x "$z" ] || { echo "no program at $z" >&2; exit 1; }
-    zars+=("$z")
-done
+bench_zars "$@"
 ZAR=
 tag=   # the build being measured, "@N", in the names of its states
 bench_need Xvfb xdotool
