@@ -1,7 +1,8 @@
 // Text drawing for the three fonts. The triplex font draws its skeleton three times as
 // large, with serifs at the stem ends and every stroke doubled one pixel over. The small
-// font is rasterized once per size into pixel glyphs, so that its marks can be centred
-// on their letters in pixels, whatever the rounding of the size does to the letters.
+// font is rasterized into pixel glyphs, once per size on its first use, so that its
+// marks can be centred on their letters in pixels, whatever the rounding of the size
+// does to the letters.
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -390,15 +391,18 @@ PixelGlyph Rasterize(const SmallOutline& o, int size) {
     return g;
 }
 
+// Each size is rasterized when it is first drawn or measured: most pictures use two or
+// three of the ten, and building all of them would cost a batch render most of its time.
 const PixelGlyph& SmallGlyph(int size, uint8_t code) {
-    static const auto table = [] {
-        const std::array<SmallOutline, 256> outlines = BuildSmallOutlines();
-        std::vector<std::array<PixelGlyph, 256>> t(11);
-        for (int size = 1; size <= 10; ++size)
-            for (int c = 0; c < 256; ++c) t[size][c] = Rasterize(outlines[c], size);
-        return t;
-    }();
-    return table[ClampSize(size)][code];
+    static const std::array<SmallOutline, 256> outlines = BuildSmallOutlines();
+    static std::array<std::vector<PixelGlyph>, 11> sizes;
+    size = ClampSize(size);
+    std::vector<PixelGlyph>& glyphs = sizes[size];
+    if (glyphs.empty()) {
+        glyphs.reserve(256);
+        for (int c = 0; c < 256; ++c) glyphs.push_back(Rasterize(outlines[c], size));
+    }
+    return glyphs[code];
 }
 
 // ---- all fonts ------------------------------------------------------------------
