@@ -35,7 +35,9 @@ public:
     virtual void Poll() = 0;
     // Waits ms milliseconds from now, a deadline that input does not move: what arrives
     // meanwhile is taken in and shown (the pointer's arrow too) without waiting for the
-    // end. A Delay begins a new idle run.
+    // end. A Delay begins a new idle run. A backend that presents at the display's
+    // refresh may return at once from a delay whose picture could not be shown before
+    // it ends, and sleep it with the next one (platform/owed_delay.h).
     virtual void Delay(int ms) = 0;
     // The pause before a turn of a loop that acts only on input waiting for it (keys,
     // presses of the left and right buttons, the close request) and does nothing

@@ -2,7 +2,7 @@
 # The real window under Xvfb: no display is a start-up failure; the screen scaled by a whole factor, the arrow drawn over
 # it, and pixel for pixel the screen of the scripted run; the window never to be made smaller than the screen, keys and
 # clicks taken, no window for --help, --version or a wrong command line, and the quit key ending the program through its
-# question.
+# question; the about box waking once a presentation, not once a frame.
 # Usage: real_window.sh ZAR ZAR_SCRIPT
 set -u
 ZAR=$(realpath "$1")
@@ -161,5 +161,24 @@ code=$?
 zar_pid=
 [ "$code" = 0 ] || fail "zar ended with exit code $code"
 grep -q "^ZAR - navrh rozmisteni nabytku v mistnosti$" out.txt || fail "no quit lines: $(cat out.txt)"
+# The about box's frames come every 10 ms, faster than the display's refresh: a frame that
+# could not be shown before its delay ends is drawn over at once, the two delays slept
+# as one, so that the program wakes about once a presentation, not once a frame.
+ZAR_STATS="$work/about-stats" "$ZAR" >/dev/null 2>err.txt &
+zar_pid=$!
+count() { awk -v k="$1" '$1 == k {print $2 + 0}' "$work/about-stats" 2>/dev/null; }
+for _ in $(seq 50); do [ "$(count presents)" -gt 0 ] 2>/dev/null && break; sleep 0.1; done
+sleep 0.5
+d0=$(count delays); w0=$(count waits); p0=$(count presents)
+sleep 2
+d1=$(count delays); w1=$(count waits); p1=$(count presents)
+kill "$zar_pid"
+wait "$zar_pid" 2>/dev/null
+zar_pid=
+delays=$((d1 - d0)) waits=$((w1 - w0)) presents=$((p1 - p0))
+[ "$delays" -ge 50 ] && [ "$presents" -ge 10 ] ||
+    fail "the about box ran $delays frames and showed $presents in 2 s (stderr: $(cat err.txt))"
+[ $((4 * waits)) -le $((3 * delays)) ] ||
+    fail "the about box woke $waits times for $delays frames and $presents presentations in 2 s"
 echo "real window: ok"
 exit 0

@@ -18,6 +18,7 @@
 #include "platform/idle_run.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
+#include "platform/owed_delay.h"
 #include "platform/screen_scaling.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_picture.h"
@@ -96,6 +97,7 @@ private:
     bool arrowShown_ = false;
     bool forcePresent_ = true;
     IdleRun idle_;
+    OwedDelay owed_;
     std::chrono::steady_clock::time_point lastLook_;
     uint64_t arrivals_ = 0;          // events handled
     uint64_t arrivalsAtTurn_ = ~0ull;  // as the last turn began
@@ -228,7 +230,9 @@ void SdlBackend::Delay(int ms) {
         std::this_thread::sleep_for(std::chrono::milliseconds(std::max(ms, 0)));
         return;
     }
-    WaitUntil(NowMs() + static_cast<uint64_t>(std::max(ms, 0)));
+    const uint64_t deadline = DelayDeadline(owed_, NowMs(), ms);
+    if (OweDelay(owed_, deadline, lastPresentMs_ + static_cast<uint64_t>(presentIntervalMs_))) return;
+    WaitUntil(deadline);
 }
 
 void SdlBackend::DelayTurn(int ms) {
