@@ -30,6 +30,8 @@ ScreenArea ArrowArea(long x, long y) {
     return ClipToScreen({ix, iy, ix + ArrowWidth, iy + ArrowHeight});
 }
 
+ScreenArea ArrowArea(ArrowAt arrow) { return arrow.shown ? ArrowArea(arrow.x, arrow.y) : ScreenArea{}; }
+
 void DrawArrow(uint32_t* picture, int pitch, long x, long y, ScreenArea clip) {
     clip = ClipToScreen(clip);
     for (int row = 0; row < ArrowHeight; ++row) {

@@ -13,8 +13,17 @@ inline constexpr int ArrowHeight = 17;
 // Row by row: 'X' black rim, 'O' white face, '.' transparent.
 extern const char* const ArrowShape[ArrowHeight];
 
-// The screen pixels the arrow covers with its tip at (x, y).
+// Where a backend shows the arrow, if it does.
+struct ArrowAt {
+    bool shown = false;
+    long x = 0, y = 0;
+    bool operator==(const ArrowAt&) const = default;
+};
+
+// The screen pixels the arrow covers with its tip at (x, y); for ArrowAt, empty while it
+// is hidden.
 ScreenArea ArrowArea(long x, long y);
+ScreenArea ArrowArea(ArrowAt arrow);
 
 // Draws the arrow with its tip at (x, y) into a 640 x 480 picture of 32-bit pixels,
 // `pitch` pixels per row, only inside `clip` and the picture's edges. Its two colours,

@@ -14,6 +14,8 @@
 // No clocked loop polls IdleRunLength times between two delays, and a loop without a
 // clock has taken in the last input well within that many polls (a menu looks at each of
 // its items once a pass), so a complete run means that no clock is running.
+#include <cstdint>
+
 namespace zar {
 
 inline constexpr int IdleRunLength = 32;
@@ -34,5 +36,29 @@ bool IdleRunComplete(const IdleRun& run);
 // comes as an event). Without it, and with nothing arrived since the last turn began,
 // the turn does nothing.
 bool TurnInputWaiting();
+
+// What a backend with a real clock counts for DelayTurn: the input events it takes in.
+struct TurnRecord {
+    uint64_t arrivals = 0;
+    uint64_t arrivalsAtTurn = ~0ull;  // as the last turn began
+};
+
+// DelayTurn's rule after the turn's own Delay of ms, for a backend with a real clock:
+// a turn that would find nothing (nothing arrived since the last turn began, nothing
+// waiting) sleeps until input instead, then waits to the end of the turn in which the
+// input came, so that the turns keep their times. The backend's parts: its clock, its
+// sleep until input and its wait until a deadline, which takes in what arrives.
+template <class Now, class SleepUntilInput, class WaitUntil>
+void SleepThroughEmptyTurns(TurnRecord& turns, int ms, Now now, SleepUntilInput sleepUntilInput,
+                            WaitUntil waitUntil) {
+    if (ms <= 0) return;
+    if (turns.arrivals == turns.arrivalsAtTurn && !TurnInputWaiting()) {
+        const uint64_t from = now();
+        while (turns.arrivals == turns.arrivalsAtTurn) sleepUntilInput();
+        const uint64_t turnsSlept = (now() - from) / static_cast<uint64_t>(ms) + 1;
+        waitUntil(from + turnsSlept * static_cast<uint64_t>(ms));
+    }
+    turns.arrivalsAtTurn = turns.arrivals;
+}
 
 }  // namespace zar

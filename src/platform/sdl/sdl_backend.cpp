@@ -12,13 +12,16 @@
 
 #include "gfx/framebuffer.h"
 #include "gfx/graphics.h"
+#include "platform/arrow_cursor.h"
 #include "platform/backend.h"
+#include "platform/changed_areas.h"
 #include "platform/close_request.h"
 #include "platform/graph_init.h"
 #include "platform/idle_run.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "platform/owed_delay.h"
+#include "platform/screen_picture.h"
 #include "platform/screen_scaling.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_picture.h"
@@ -84,9 +87,7 @@ private:
     uint64_t lastPresentMs_ = 0;
     // What the window shows: the screen as last presented, the arrow, and the picture
     // composed from them, so that a presentation redraws only what differs.
-    uint64_t shownGeneration_ = 0;
-    ScreenCopy shownScreen_ = {};
-    ArrowAt shownArrow_;
+    ShownScreen shown_;
     std::vector<uint32_t> picture_ = std::vector<uint32_t>(ScreenWidth * ScreenHeight);
     std::vector<ScreenArea> areas_;  // of the presentation being made, and its window rectangles
     std::vector<SDL_Rect> rects_;
@@ -99,8 +100,7 @@ private:
     IdleRun idle_;
     OwedDelay owed_;
     std::chrono::steady_clock::time_point lastLook_;
-    uint64_t arrivals_ = 0;          // events handled
-    uint64_t arrivalsAtTurn_ = ~0ull;  // as the last turn began
+    TurnRecord turns_;  // of the events handled
     bool dropText_ = false;
     struct {
         bool pending = false;
@@ -237,16 +237,10 @@ void SdlBackend::Delay(int ms) {
 
 void SdlBackend::DelayTurn(int ms) {
     Delay(ms);
-    if (!window_ || ms <= 0) return;
-    // The turn would find nothing: sleep until input instead, then end the turn it
-    // came in, so that the turns keep their times.
-    if (arrivals_ == arrivalsAtTurn_ && !TurnInputWaiting()) {
-        const uint64_t from = NowMs();
-        while (arrivals_ == arrivalsAtTurn_) SleepUntilInput();
-        const uint64_t turns = (NowMs() - from) / static_cast<uint64_t>(ms) + 1;
-        WaitUntil(from + turns * static_cast<uint64_t>(ms));
-    }
-    arrivalsAtTurn_ = arrivals_;
+    if (!window_) return;
+    SleepThroughEmptyTurns(
+        turns_, ms, [this] { return NowMs(); }, [this] { SleepUntilInput(); },
+        [this](uint64_t deadline) { WaitUntil(deadline); });
 }
 
 void SdlBackend::WaitUntil(uint64_t deadline) {
@@ -311,7 +305,7 @@ void SdlBackend::Pump() {
 }
 
 void SdlBackend::Handle(const SDL_Event& e) {
-    ++arrivals_;
+    ++turns_.arrivals;
     switch (e.type) {
         case SDL_QUIT:
             RequestClose();
@@ -402,9 +396,9 @@ void SdlBackend::UpdatePlacement() {
 }
 
 bool SdlBackend::NeedsPresent() const {
-    if (forcePresent_ || Screen().generation != shownGeneration_ || arrowShown_ != shownArrow_.shown) return true;
+    if (forcePresent_ || Screen().generation != shown_.generation || arrowShown_ != shown_.arrow.shown) return true;
     const MouseDriverState& mouse = MouseDriver();
-    return arrowShown_ && (mouse.x != shownArrow_.x || mouse.y != shownArrow_.y);
+    return arrowShown_ && (mouse.x != shown_.arrow.x || mouse.y != shown_.arrow.y);
 }
 
 int SdlBackend::MsUntilPresentDue() {
@@ -450,16 +444,7 @@ void SdlBackend::Present() {
     ArrowAt arrow{arrowShown_, mouse.x, mouse.y};
     bool whole = forcePresent_ || shown != shownCanvas_ || w != shownW_ || h != shownH_;
     Framebuffer& screen = Screen();
-    areas_.clear();
-    if (whole) areas_.push_back(WholeScreen());
-    else ChangedAreas(screen, shownScreen_, screen.changedTop, screen.changedBottom, areas_);
-    screen.changedTop = screen.changedBottom = 0;
-    if (!whole && (arrow.shown != shownArrow_.shown || arrow.x != shownArrow_.x || arrow.y != shownArrow_.y)) {
-        for (ScreenArea a : {ArrowArea(shownArrow_), ArrowArea(arrow)})
-            if (!a.Empty()) areas_.push_back(a);
-    }
-    shownGeneration_ = screen.generation;
-    shownArrow_ = arrow;
+    AreasToShow(shown_, screen, arrow, whole, areas_);
     shownCanvas_ = shown;
     shownW_ = w;
     shownH_ = h;
@@ -478,10 +463,7 @@ void SdlBackend::Present() {
     const ScreenPlacement placement = PlaceScreen(w, h);
     rects_.clear();
     for (ScreenArea area : areas_) {
-        ComposeArea(screen, arrow, area, picture_.data(), ScreenWidth);
-        for (int y = area.y0; y < area.y1; ++y)
-            std::memcpy(&shownScreen_[y][area.x0], &screen.pixels[y][area.x0],
-                        static_cast<std::size_t>(area.x1 - area.x0));
+        ComposeArea(screen, arrow, area, ArgbColours, picture_.data(), ScreenWidth);
         WindowRect r = ScaleArea(picture_.data(), ScreenWidth, area, placement, pixels, pitch);
         if (r.w > 0 && r.h > 0) rects_.push_back(SDL_Rect{r.x, r.y, r.w, r.h});
     }

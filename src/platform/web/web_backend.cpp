@@ -3,25 +3,28 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
 #include "gfx/framebuffer.h"
+#include "platform/arrow_cursor.h"
 #include "platform/backend.h"
+#include "platform/changed_areas.h"
 #include "platform/graph_init.h"
+#include "platform/idle_run.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
+#include "platform/screen_picture.h"
 #include "platform/screen_scaling.h"
 #include "platform/web/web_keys.h"
-#include "platform/web/web_picture.h"
 
 // The page's side, in web_library.js.
 extern "C" {
 // Finds the page's canvas, sizes it and starts taking its input; 0 when there is none.
 int zar_web_open_canvas(int* width, int* height);
-// Sleeps until input arrives or `ms` milliseconds have passed; the page runs meanwhile.
+// Sleeps until input arrives or `ms` milliseconds have passed (with a negative `ms`,
+// until input only); the page runs meanwhile.
 void zar_web_wait(int ms);
 // Asks for the canvas to be drawn at the next animation frame.
 void zar_web_request_frame();
@@ -32,16 +35,16 @@ void zar_web_end(int code);
 namespace zar {
 namespace {
 
-// An empty poll waits this long for input, longer after many empty polls in a row, as
-// the window does; input ends the wait at once.
-constexpr int ShortPollWaitMs = 1;
-constexpr int LongPollWaitMs = 10;
-constexpr int ManyEmptyPolls = 50;
+constexpr int UntilInput = -1;
 
 // What the page reads to draw a frame; addresses are wasm32 offsets.
 struct WebFrame {
-    const uint32_t* picture;
-    int32_t x, y, w, h;  // where the screen goes on the canvas
+    const uint32_t* picture;  // the screen's RGBA pixels, 640 per row
+    int32_t x, y, w, h;       // where the screen goes on the canvas
+    int32_t factor;           // the whole factor it is scaled by, 0 when shrunk
+    int32_t whole;            // 1: the canvas is drawn anew, borders and all
+    int32_t areaCount;        // the screen areas to put: x0, y0, x1, y1 each
+    const ScreenArea* areas;
 };
 
 // What the page's test hooks read.
@@ -52,6 +55,9 @@ struct WebStatus {
     int32_t pointerX, pointerY;
     int32_t arrowShown;
     int32_t placementX, placementY, factor;
+    // What the program did, counted since it started: polls, delays, the waits it
+    // began (timed or until input), and the pixels the last frame put on the canvas.
+    int32_t polls, delays, waits, pixelsPut;
 };
 
 class WebBackend final : public Backend {
@@ -61,6 +67,7 @@ public:
     void CloseGraphics() override { open_ = false; }
     void Poll() override;
     void Delay(int ms) override;
+    void DelayTurn(int ms) override;
     uint64_t NowMs() override { return static_cast<uint64_t>(ElapsedMs()); }
     // A page cannot move the user's pointer: the arrow stands where the program put it
     // until the user moves, and the driver follows the real pointer from there.
@@ -78,23 +85,32 @@ public:
 
 private:
     double ElapsedMs() const { return emscripten_get_now() - start_; }
-    WebArrow Arrow() const;
+    ArrowAt Arrow() const;
+    void Arrived();
+    // One wait of the page's: `ms` milliseconds or UntilInput.
+    void Wait(int ms);
+    void SleepUntilInput();
+    void WaitUntil(uint64_t deadline);
     void RequestFrameIfChanged();
 
     double start_ = emscripten_get_now();
     bool open_ = false;
-    bool inputArrived_ = false;
-    int emptyPolls_ = 0;
+    bool inputArrived_ = false;  // since the last poll
+    IdleRun idle_;
+    TurnRecord turns_;  // of the input events taken in
     unsigned buttons_ = 0;
     bool arrowShown_ = false;
     ScreenPlacement placement_ = PlaceScreen(ScreenWidth, ScreenHeight);
     // What the last frame asked for shows; a change from it asks for the next.
-    bool frameStale_ = true;
+    bool wholeStale_ = true;
     uint64_t askedGeneration_ = 0;
-    WebArrow askedArrow_;
+    ArrowAt askedArrow_;
+    ShownScreen shown_;
+    std::vector<ScreenArea> areas_;
     std::vector<uint32_t> picture_ = std::vector<uint32_t>(ScreenWidth * ScreenHeight);
     WebFrame frame_{};
     WebStatus status_{};
+    int32_t polls_ = 0, delays_ = 0, waits_ = 0, pixelsPut_ = 0;
 };
 
 int WebBackend::OpenGraphics(std::string& error) {
@@ -116,37 +132,69 @@ void WebBackend::Exit(int code) {
     std::abort();  // the page never lets the program go on
 }
 
+// Input arrives only while the program waits, so whatever came during the last wait is
+// already in the driver and the key buffer: a poll answers at once, and waits only once
+// a whole idle run has found nothing, until input and without a timer.
 void WebBackend::Poll() {
     if (!open_) return;
+    ++polls_;
     RequestFrameIfChanged();
-    // Input arrives only while the program waits, so whatever came during the last
-    // wait is already in the driver and the key buffer.
-    if (!inputArrived_) zar_web_wait(emptyPolls_ < ManyEmptyPolls ? ShortPollWaitMs : LongPollWaitMs);
-    if (inputArrived_) emptyPolls_ = 0;
-    else if (emptyPolls_ < ManyEmptyPolls) ++emptyPolls_;
+    if (inputArrived_) {
+        inputArrived_ = false;
+        RestartIdleRun(idle_);
+    } else if (NoteEmptyPoll(idle_)) {
+        SleepUntilInput();
+    }
+}
+
+void WebBackend::Wait(int ms) {
+    ++waits_;
+    RequestFrameIfChanged();
+    zar_web_wait(ms);
+}
+
+void WebBackend::SleepUntilInput() {
+    while (!inputArrived_) Wait(UntilInput);
     inputArrived_ = false;
+    RestartIdleRun(idle_);
 }
 
 void WebBackend::Delay(int ms) {
-    emptyPolls_ = 0;
-    const double deadline = ElapsedMs() + std::max(ms, 0);
+    RestartIdleRun(idle_);
+    ++delays_;
+    WaitUntil(NowMs() + static_cast<uint64_t>(std::max(ms, 0)));
+}
+
+void WebBackend::WaitUntil(uint64_t deadline) {
     // At least one wait, so that even a delay of 0 lets the page run.
     do {
-        RequestFrameIfChanged();
-        zar_web_wait(static_cast<int>(std::ceil(std::max(0.0, deadline - ElapsedMs()))));
-    } while (ElapsedMs() < deadline);
+        const uint64_t now = NowMs();
+        Wait(now < deadline ? static_cast<int>(deadline - now) : 0);
+    } while (NowMs() < deadline);
     RequestFrameIfChanged();
 }
 
-WebArrow WebBackend::Arrow() const {
+void WebBackend::DelayTurn(int ms) {
+    Delay(ms);
+    if (!open_) return;
+    SleepThroughEmptyTurns(
+        turns_, ms, [this] { return NowMs(); }, [this] { SleepUntilInput(); },
+        [this](uint64_t deadline) { WaitUntil(deadline); });
+}
+
+void WebBackend::Arrived() {
+    inputArrived_ = true;
+    ++turns_.arrivals;
+}
+
+ArrowAt WebBackend::Arrow() const {
     const MouseDriverState& mouse = MouseDriver();
     return {arrowShown_, mouse.x, mouse.y};
 }
 
 void WebBackend::RequestFrameIfChanged() {
     if (!open_) return;
-    if (!frameStale_ && Screen().generation == askedGeneration_ && Arrow() == askedArrow_) return;
-    frameStale_ = false;
+    if (!wholeStale_ && Screen().generation == askedGeneration_ && Arrow() == askedArrow_) return;
     askedGeneration_ = Screen().generation;
     askedArrow_ = Arrow();
     zar_web_request_frame();
@@ -162,7 +210,7 @@ void WebBackend::Pointer(int wx, int wy, unsigned buttons) {
         if ((buttons ^ buttons_) & bit) DriverUserButton(b, (buttons & bit) != 0);
     }
     buttons_ = buttons;
-    inputArrived_ = true;
+    Arrived();
     RequestFrameIfChanged();
 }
 
@@ -170,21 +218,31 @@ int WebBackend::Key(const char* code, const char* key, unsigned modifiers) {
     if (!open_) return 0;
     WebKey k = TranslateWebKey(code ? code : "", key ? key : "", modifiers);
     for (int i = 0; i < k.count; ++i) PushKey(k.bytes[i]);
-    if (k.count > 0) inputArrived_ = true;
+    if (k.count > 0) Arrived();
     return k.count;
 }
 
 void WebBackend::Resized(int width, int height) {
     placement_ = PlaceScreen(width, height);
-    frameStale_ = true;
+    wholeStale_ = true;
     RequestFrameIfChanged();
 }
 
 const WebFrame& WebBackend::Compose() {
-    askedGeneration_ = Screen().generation;
-    askedArrow_ = Arrow();
-    ComposeRgba(Screen(), askedArrow_, picture_.data());
-    frame_ = {picture_.data(), placement_.x, placement_.y, placement_.w, placement_.h};
+    const ArrowAt arrow = Arrow();
+    const bool whole = wholeStale_;
+    AreasToShow(shown_, Screen(), arrow, whole, areas_);
+    askedGeneration_ = shown_.generation;
+    askedArrow_ = arrow;
+    wholeStale_ = false;
+    pixelsPut_ = 0;
+    for (ScreenArea a : areas_) {
+        ComposeArea(Screen(), arrow, a, RgbaColours, picture_.data(), ScreenWidth);
+        pixelsPut_ += (a.x1 - a.x0) * (a.y1 - a.y0);
+    }
+    frame_ = {picture_.data(), placement_.x, placement_.y, placement_.w,
+              placement_.h,   placement_.factor, whole ? 1 : 0, static_cast<int32_t>(areas_.size()),
+              areas_.data()};
     return frame_;
 }
 
@@ -199,7 +257,11 @@ const WebStatus& WebBackend::Status() {
                arrowShown_,
                placement_.x,
                placement_.y,
-               placement_.factor};
+               placement_.factor,
+               polls_,
+               delays_,
+               waits_,
+               pixelsPut_};
     return status_;
 }
 

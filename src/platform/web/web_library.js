@@ -9,11 +9,11 @@ mergeInto(LibraryManager.library, {
   $ZarWeb: {
     canvas: null,
     context: null,
-    // The screen at its own size, scaled from there onto the canvas.
+    // The screen at its own size, scaled from there onto the canvas, and the program's
+    // picture of it seen in place in the program's memory.
     picture: null,
     pictureContext: null,
     imageData: null,
-    drawnAt: null,
     frameRequested: false,
     framesDrawn: 0,
     finishWait: null,
@@ -46,7 +46,6 @@ mergeInto(LibraryManager.library, {
       ZarWeb.picture.width = 640;
       ZarWeb.picture.height = 480;
       ZarWeb.pictureContext = ZarWeb.picture.getContext('2d');
-      ZarWeb.imageData = ZarWeb.pictureContext.createImageData(640, 480);
       ZarWeb.fitCanvas();
       ZarWeb.listen(canvas, 'pointermove', ZarWeb.onPointer);
       ZarWeb.listen(canvas, 'pointerdown', ZarWeb.onPointer);
@@ -78,7 +77,6 @@ mergeInto(LibraryManager.library, {
       if (width === canvas.width && height === canvas.height) return false;
       canvas.width = width;
       canvas.height = height;
-      ZarWeb.drawnAt = null;
       return true;
     },
 
@@ -93,24 +91,43 @@ mergeInto(LibraryManager.library, {
       requestAnimationFrame(ZarWeb.drawFrame);
     },
 
+    // Only the areas of the screen that changed are put on the canvas.
     drawFrame: function() {
       ZarWeb.frameRequested = false;
       if (ZarWeb.ended) return;
       var frame = Module['_zar_web_compose']() >> 2;
-      var picture = HEAPU32[frame];
+      var count = HEAP32[frame + 7];
+      if (count === 0) return;
+      var image = ZarWeb.pictureData(HEAPU32[frame]);
       var x = HEAP32[frame + 1], y = HEAP32[frame + 2], w = HEAP32[frame + 3], h = HEAP32[frame + 4];
-      ZarWeb.imageData.data.set(HEAPU8.subarray(picture, picture + 640 * 480 * 4));
-      ZarWeb.pictureContext.putImageData(ZarWeb.imageData, 0, 0);
+      var factor = HEAP32[frame + 5], areas = HEAPU32[frame + 8] >> 2;
       var canvas = ZarWeb.canvas, context = ZarWeb.context;
-      var at = [x, y, w, h, canvas.width, canvas.height].join();
-      if (ZarWeb.drawnAt !== at) {
+      if (HEAP32[frame + 6]) {
         context.fillStyle = '#000';
         context.fillRect(0, 0, canvas.width, canvas.height);
-        ZarWeb.drawnAt = at;
       }
       context.imageSmoothingEnabled = false;
-      context.drawImage(ZarWeb.picture, 0, 0, 640, 480, x, y, w, h);
+      for (var i = 0; i < count; i++) {
+        var x0 = HEAP32[areas + 4 * i], y0 = HEAP32[areas + 4 * i + 1];
+        var aw = HEAP32[areas + 4 * i + 2] - x0, ah = HEAP32[areas + 4 * i + 3] - y0;
+        ZarWeb.pictureContext.putImageData(image, 0, 0, x0, y0, aw, ah);
+        if (factor > 0) {
+          context.drawImage(ZarWeb.picture, x0, y0, aw, ah, x + x0 * factor, y + y0 * factor, aw * factor,
+                            ah * factor);
+        }
+      }
+      // Shrunk by a factor that is not whole, the screen is drawn in one piece.
+      if (factor === 0) context.drawImage(ZarWeb.picture, 0, 0, 640, 480, x, y, w, h);
       ZarWeb.framesDrawn++;
+    },
+
+    // The memory grows as the program allocates, and a view of the old memory is empty.
+    pictureData: function(address) {
+      var image = ZarWeb.imageData;
+      if (!image || image.data.buffer !== HEAPU8.buffer || image.data.byteOffset !== address) {
+        image = ZarWeb.imageData = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, address, 640 * 480 * 4), 640, 480);
+      }
+      return image;
     },
 
     // Input
@@ -148,12 +165,13 @@ mergeInto(LibraryManager.library, {
 
     // Waiting
 
-    // Resolves at the next input or after ms milliseconds.
+    // Resolves at the next input or after ms milliseconds; with a negative ms at the next
+    // input only, and no timer is set.
     nextInput: function(ms) {
       return new Promise(function(resolve) {
-        var timer = setTimeout(finish, ms);
+        var timer = ms >= 0 ? setTimeout(finish, ms) : null;
         function finish() {
-          clearTimeout(timer);
+          if (timer !== null) clearTimeout(timer);
           if (ZarWeb.finishWait === finish) ZarWeb.finishWait = null;
           resolve();
         }
@@ -183,6 +201,10 @@ mergeInto(LibraryManager.library, {
         pointer: [HEAP32[s + 4], HEAP32[s + 5]],
         arrowShown: HEAP32[s + 6] !== 0,
         placement: {x: HEAP32[s + 7], y: HEAP32[s + 8], factor: HEAP32[s + 9]},
+        polls: HEAP32[s + 10],
+        delays: HEAP32[s + 11],
+        waits: HEAP32[s + 12],
+        pixelsPut: HEAP32[s + 13],
         frameRequested: ZarWeb.frameRequested,
         framesDrawn: ZarWeb.framesDrawn,
         ended: ZarWeb.ended,

@@ -3,8 +3,10 @@
 // snapshot, the saved design, the written picture and the quit lines must be those of
 // zar-script running the same scripts in one directory. It is the same program: the
 // pixels are the same. Also: the screen scaled by a whole factor with black borders, the
-// pointer mapped onto it, nothing drawn while nothing changes, the page's two file
-// controls, the keys kept from the browser, and a refused command line.
+// pointer mapped onto it, nothing drawn while nothing changes and only the arrow's two
+// places when it moves, the program asleep while the user does nothing, the about box
+// waiting only in its delays, the page's two file controls, the keys kept from the
+// browser, and a refused command line.
 // Usage: node page_test.js PAGE_DIR ZAR_SCRIPT NODE_MODULES
 'use strict';
 
@@ -389,6 +391,40 @@ async function checkScaling(page, screen, palette) {
   await waitFor(page, 'the canvas back at its size', (s) => s.placement.factor === 1 && settled(s));
 }
 
+// Runs in the page before its own scripts: counts the timers it sets, leaving them as
+// they are.
+function countTimers() {
+  window.zarTimersSet = 0;
+  const setTimeoutOfPage = window.setTimeout;
+  window.setTimeout = function(...args) {
+    window.zarTimersSet++;
+    return setTimeoutOfPage.apply(this, args);
+  };
+}
+
+// While the user does nothing the program sleeps until input, with no timer: for a
+// second it sets no timer, begins no wait and makes no poll.
+async function checkAsleep(page, what) {
+  const look = () => Promise.all([status(page), page.evaluate(() => window.zarTimersSet)]);
+  await sleep(500);
+  const [before, timersBefore] = await look();
+  await sleep(1000);
+  const [after, timersAfter] = await look();
+  const timers = timersAfter - timersBefore, waits = after.waits - before.waits, polls = after.polls - before.polls;
+  check(timers === 0 && waits === 0 && polls === 0, `${what} sleeps until input`,
+        `${timers} timers, ${waits} waits, ${polls} polls in 1 s`);
+}
+
+// Moving the arrow puts only its old and its new place on the canvas.
+async function checkArrowMove(page) {
+  await page.mouse.move(...await canvasPoint(page, 400, 300));
+  await waitFor(page, 'the pointer at (400, 300)', (s) => settled(s) && s.pointer[0] === 400);
+  await page.mouse.move(...await canvasPoint(page, 404, 303));
+  const s = await waitFor(page, 'the pointer at (404, 303)', (s) => settled(s) && s.pointer[0] === 404);
+  check(s.pixelsPut > 0 && s.pixelsPut <= 2 * ArrowBox.w * ArrowBox.h,
+        'moving the arrow puts only its two places on the canvas', `${s.pixelsPut} pixels put`);
+}
+
 async function main() {
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'zar-page-test-'));
   const runs = runZarScript(work);
@@ -405,6 +441,7 @@ async function main() {
   try {
     const context = await browser.newContext({ viewport: { width: 800, height: 620 }, deviceScaleFactor: 1,
                                                acceptDownloads: true });
+    await context.addInitScript(countTimers);
     const page = await context.newPage();
     page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
     // The page's own warnings begin with "ZAR:"; the browser's hints are no fault.
@@ -426,6 +463,12 @@ async function main() {
     check((await status(page)).framesDrawn === idle, 'nothing is drawn while nothing changes');
     const palette = readPalettePng(path.join(shots, 'saved.png')).palette;
     await checkScaling(page, Uint8Array.from(await page.evaluate(() => Module.zarPage.screen())), palette);
+    await checkArrowMove(page);
+    await checkAsleep(page, 'the main loop');
+    await page.keyboard.press('Alt+KeyK');
+    await waitFor(page, 'the quit question', settled);
+    await checkAsleep(page, 'a box waiting for its answer');
+    await page.keyboard.press('Escape');
 
     await openPage(page, url);
     check((await page.evaluate(() => Module.zarPage.files())).join() === 'plan.rzv',
@@ -472,6 +515,18 @@ async function main() {
     const seen = await page.evaluate(() => window.keysSeen.join(', '));
     check(seen === 'F5 true, F1 true, Escape true, KeyF true, KeyR true, ArrowLeft false, F12 false',
           'the program\'s keys are kept from the browser, the others are not', seen);
+
+    // The about box's frames run on their own clock: the polls between its delays answer
+    // at once, so that it waits only in its delays.
+    await page.goto(url.replace('?arg=-n', ''));
+    await page.waitForFunction(() => window.Module && Module.zarPage && Module.calledRun);
+    await waitFor(page, 'the about box', (s) => s.framesDrawn > 0 && s.delays > 0);
+    const first = await status(page);
+    await sleep(1000);
+    const last = await status(page);
+    const delays = last.delays - first.delays, waits = last.waits - first.waits;
+    check(delays >= 30 && waits <= delays + 1, 'the about box waits only in its delays',
+          `${delays} delays, ${waits} waits in 1 s`);
 
     // A refused command line: the program's reason in place of the canvas, as the window's
     // program (beside zar-script) gives it on a terminal.

@@ -1,0 +1,140 @@
+// The picture a backend shows: the framebuffer's colours in its display's layout, the
+// arrow on top, never in the framebuffer.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "gfx/colours.h"
+#include "platform/arrow_cursor.h"
+#include "platform/screen_picture.h"
+
+namespace zar {
+namespace {
+
+constexpr uint32_t BlackArgb = 0xFF000000u, WhiteArgb = 0xFFFFFFFFu, BlueArgb = 0xFF0000AAu;
+constexpr int Pitch = 650;                 // wider than a row, to catch a wrong stride
+constexpr uint32_t Guard = 0x12345678u;    // what lies outside the 640 x 480 picture
+
+struct ScreenPicture : testing::Test {
+    std::unique_ptr<Framebuffer> screen = std::make_unique<Framebuffer>();
+    std::vector<uint32_t> picture = std::vector<uint32_t>((ScreenHeight + 1) * Pitch, Guard);
+
+    void Fill(uint8_t colour) { std::memset(screen->pixels, colour, sizeof screen->pixels); }
+    uint32_t At(long x, long y) const { return picture[y * Pitch + x]; }
+    void ExpectGuardsKept() const {
+        for (int y = 0; y <= ScreenHeight; ++y)
+            for (int x = y < ScreenHeight ? ScreenWidth : 0; x < Pitch; ++x)
+                ASSERT_EQ(At(x, y), Guard) << x << "," << y;
+    }
+};
+
+TEST_F(ScreenPicture, EveryColourNumberShowsItsPaletteShade) {
+    for (int y = 0; y < ScreenHeight; ++y)
+        for (int x = 0; x < ScreenWidth; ++x) screen->pixels[y][x] = static_cast<uint8_t>((x + y) % 16);
+    ComposeArea(*screen, ArrowAt{}, WholeScreen(), ArgbColours, picture.data(), Pitch);
+    uint32_t shade[16];
+    for (int c = 0; c < 16; ++c)
+        shade[c] = 0xFF000000u | uint32_t{Palette[c].r} << 16 | uint32_t{Palette[c].g} << 8 | Palette[c].b;
+    for (int y = 0; y < ScreenHeight; ++y)
+        for (int x = 0; x < ScreenWidth; ++x) ASSERT_EQ(At(x, y), shade[(x + y) % 16]) << x << "," << y;
+    EXPECT_EQ(At(14, 0), 0xFFFFFF55u);  // Yellow
+    ExpectGuardsKept();
+}
+
+TEST_F(ScreenPicture, ArrowIsDrawnWithItsTipOnThePointerAndLeavesTheFramebufferAlone) {
+    Fill(Blue);
+    auto before = std::make_unique<Framebuffer>(*screen);
+    ComposeArea(*screen, ArrowAt{true, 100, 50}, WholeScreen(), ArgbColours, picture.data(), Pitch);
+    EXPECT_EQ(std::memcmp(before.get(), screen.get(), sizeof(Framebuffer)), 0);
+    for (int row = 0; row < ArrowHeight; ++row)
+        for (int col = 0; col < ArrowWidth; ++col) {
+            char c = ArrowShape[row][col];
+            uint32_t want = c == 'X' ? BlackArgb : c == 'O' ? WhiteArgb : BlueArgb;
+            ASSERT_EQ(At(100 + col, 50 + row), want) << col << "," << row;
+        }
+    EXPECT_EQ(At(100, 50), BlackArgb);  // the tip
+    EXPECT_EQ(At(99, 50), BlueArgb);
+    EXPECT_EQ(At(100, 49), BlueArgb);
+    EXPECT_EQ(At(100 + ArrowWidth, 50 + 10), BlueArgb);
+    EXPECT_EQ(At(100, 50 + ArrowHeight), BlueArgb);
+}
+
+TEST_F(ScreenPicture, HiddenArrowIsNotDrawn) {
+    Fill(Blue);
+    ComposeArea(*screen, ArrowAt{false, 100, 50}, WholeScreen(), ArgbColours, picture.data(), Pitch);
+    for (int row = 0; row < ArrowHeight; ++row)
+        for (int col = 0; col < ArrowWidth; ++col) ASSERT_EQ(At(100 + col, 50 + row), BlueArgb);
+}
+
+TEST_F(ScreenPicture, ArrowIsClippedAtTheEdges) {
+    Fill(Blue);
+    ComposeArea(*screen, ArrowAt{true, 635, 475}, WholeScreen(), ArgbColours, picture.data(), Pitch);
+    EXPECT_EQ(At(635, 475), BlackArgb);
+    EXPECT_EQ(At(636, 477), WhiteArgb);
+    ExpectGuardsKept();
+
+    ComposeArea(*screen, ArrowAt{true, -3, -3}, WholeScreen(), ArgbColours, picture.data(), Pitch);
+    EXPECT_EQ(At(0, 0), BlackArgb);  // shape row 3, column 3
+    EXPECT_EQ(At(0, 1), WhiteArgb);  // row 4, column 3
+    EXPECT_EQ(At(2, 0), BlueArgb);   // row 3, column 5
+    ExpectGuardsKept();
+}
+
+TEST(Arrow, HasAWhiteFaceInsideABlackRim) {
+    // Every white pixel has only white or black neighbours: the rim closes the face.
+    auto cell = [](int row, int col) {
+        if (row < 0 || col < 0 || row >= ArrowHeight || col >= ArrowWidth) return '.';
+        return ArrowShape[row][col];
+    };
+    int white = 0;
+    for (int row = 0; row < ArrowHeight; ++row) {
+        ASSERT_EQ(std::strlen(ArrowShape[row]), static_cast<std::size_t>(ArrowWidth));
+        for (int col = 0; col < ArrowWidth; ++col) {
+            if (cell(row, col) != 'O') continue;
+            ++white;
+            for (auto [dr, dc] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}})
+                EXPECT_NE(cell(row + dr, col + dc), '.') << row << "," << col;
+        }
+    }
+    EXPECT_GT(white, 30);
+    EXPECT_EQ(cell(0, 0), 'X');
+}
+
+TEST_F(ScreenPicture, OnlyTheGivenAreaIsComposed) {
+    Fill(Blue);
+    ComposeArea(*screen, ArrowAt{true, 100, 50}, ScreenArea{100, 50, 105, 55}, ArgbColours, picture.data(), Pitch);
+    for (int y = 45; y < 70; ++y)
+        for (int x = 95; x < 115; ++x) {
+            bool inArea = x >= 100 && x < 105 && y >= 50 && y < 55;
+            if (!inArea) {
+                ASSERT_EQ(At(x, y), Guard) << x << "," << y;
+                continue;
+            }
+            char c = ArrowShape[y - 50][x - 100];
+            ASSERT_EQ(At(x, y), c == 'X' ? BlackArgb : c == 'O' ? WhiteArgb : BlueArgb) << x << "," << y;
+        }
+}
+
+// What the areas cover, pixel by pixel: each covered pixel counted once per area.
+// The canvas's layout: red, green, blue and alpha bytes in that order in memory.
+TEST_F(ScreenPicture, RgbaColoursAreTheCanvassBytes) {
+    for (int c = 0; c < 16; ++c) screen->pixels[0][c] = static_cast<uint8_t>(c);
+    ComposeArea(*screen, ArrowAt{}, ScreenArea{0, 0, 16, 1}, RgbaColours, picture.data(), Pitch);
+    for (int c = 0; c < 16; ++c) {
+        const auto* bytes = reinterpret_cast<const uint8_t*>(&picture[c]);
+        EXPECT_EQ((std::vector<uint8_t>{bytes, bytes + 4}),
+                  (std::vector<uint8_t>{Palette[c].r, Palette[c].g, Palette[c].b, 255})) << c;
+    }
+    EXPECT_EQ(At(16, 0), Guard);
+    EXPECT_EQ(At(0, 1), Guard);
+    // The arrow's black and white read the same in both layouts.
+    ComposeArea(*screen, ArrowAt{true, 0, 0}, ScreenArea{0, 0, 2, 3}, RgbaColours, picture.data(), Pitch);
+    EXPECT_EQ(At(0, 0), BlackArgb);
+    EXPECT_EQ(At(1, 2), WhiteArgb);
+}
+
+}  // namespace
+}  // namespace zar
