@@ -32,7 +32,8 @@ bench_need() {
 }
 
 # Starts Xvfb on a free display, 1600 x 1200 like the real-window test, so that the
-# window is the screen scaled by 2, and exports DISPLAY.
+# window is the screen scaled by 2; exports DISPLAY and sets XVFB_PID.
+XVFB_PID=
 bench_xvfb() {
     local n display=
     for n in $(seq 200 260); do
@@ -40,11 +41,68 @@ bench_xvfb() {
     done
     [ -n "$display" ] || { echo "no free display number" >&2; exit 1; }
     Xvfb "$display" -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
-    BENCH_PIDS+=($!)
+    XVFB_PID=$!
+    BENCH_PIDS+=("$XVFB_PID")
     export DISPLAY=$display
     for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${display#:}" ] && return; sleep 0.1; done
     echo "Xvfb did not start" >&2
     exit 1
+}
+
+# Ends the Xvfb that bench_xvfb started and waits until its display is free again.
+bench_xvfb_stop() {
+    [ -n "$XVFB_PID" ] || return
+    kill "$XVFB_PID" 2>/dev/null
+    wait "$XVFB_PID" 2>/dev/null
+    while [ -e "/tmp/.X11-unix/X${DISPLAY#:}" ] || [ -e "/tmp/.X${DISPLAY#:}-lock" ]; do sleep 0.01; done
+    XVFB_PID=
+}
+
+# Builds the bench's helper program bench/NAME.cpp into the work folder with the
+# libraries LIBS, installing the Debian packages PACKAGES first when they are missing
+# (through scripts/setup.sh); sets helper to its path.
+bench_helper() {
+    local name=$1 packages=$2
+    shift 2
+    # shellcheck source=../scripts/setup.sh
+    source "$here/../scripts/setup.sh"
+    # shellcheck disable=SC2086
+    install_missing $packages >&2 || exit 1
+    helper=$BENCH_WORK/${name//_/-}
+    c++ -O2 -o "$helper" "$here/$name.cpp" "$@" || exit 1
+}
+
+# Starts COMMAND... through first-drawing (bench/first_drawing.cpp, built by
+# bench_first_drawing), which waits for its window named NAME and its first picture;
+# sets pid, win, window_ms, drawing_ms and content_ms. QUIET ms without drawing end the
+# picture.
+first_drawing=
+bench_first_drawing() {
+    bench_helper first_drawing "libx11-dev libxdamage-dev" -lX11 -lXdamage -lXfixes
+    first_drawing=$helper
+}
+start_timed() {
+    local name=$1 quiet=$2 out=$BENCH_WORK/first-drawing.out
+    shift 2
+    "$first_drawing" "$name" "$quiet" 60 "$@" >"$out"
+    pid=$(awk '$1 == "pid" {print $2}' "$out")
+    [ -n "$pid" ] && BENCH_PIDS+=("$pid")
+    read -r window_ms win < <(awk '$1 == "window" {print $2, $3}' "$out")
+    drawing_ms=$(awk '$1 == "drawing" {print $2}' "$out")
+    content_ms=$(awk '$1 == "content" {print $2}' "$out")
+    [ "${win:-0}" != 0 ] && [ "$drawing_ms" != - ] || { echo "no window '$name' drawn by $*" >&2; exit 1; }
+}
+
+# Ends the process tree of PID, children first, and waits until all of it is gone (it
+# need not be a child of this shell).
+stop_tree() {
+    local pids p
+    pids=$(tree_pids "$1" | tac)
+    for p in $pids; do kill "$p" 2>/dev/null; done
+    for p in $pids; do
+        while kill -0 "$p" 2>/dev/null && [ "$(awk '{print $3}' /proc/"$p"/stat 2>/dev/null)" != Z ]; do sleep 0.01; done
+    done
+    wait "$1" 2>/dev/null
 }
 
 # The process and all its descendants.
@@ -73,6 +131,13 @@ rss_kb() {
     for p in $(tree_pids "$1"); do cat /proc/"$p"/status 2>/dev/null; done | awk '$1 == "VmRSS:" {s += $2} END {printf "%.0f\n", s}'
 }
 
+# The proportional set: each page shared with other processes (the X server's shared
+# window canvas, libraries) counted by its share.
+pss_kb() {
+    local p
+    for p in $(tree_pids "$1"); do cat /proc/"$p"/smaps_rollup 2>/dev/null; done | awk '$1 == "Pss:" {s += $2} END {printf "%.0f\n", s}'
+}
+
 now_ms() { date +%s%3N; }
 
 # One count from a ZAR_STATS file; 0 when there is none.
@@ -82,18 +147,22 @@ stat_count() {
 }
 
 # Measures PID for SECONDS and prints: CPU %, wakeups/s, and from the stats file (when
-# given) presents/s, waits/s, delays/s, polls/s.
+# given) presents/s, waits/s, delays/s, polls/s, then the X server's CPU % (of
+# XVFB_PID's, 0 without one): what drawing for the program costs it.
 measure() {
     local pid=$1 seconds=$2 stats=${3:-} k
-    local c0 w0 t0 c1 w1 t1 s0=() s1=()
+    local c0 w0 t0 x0 c1 w1 t1 x1 s0=() s1=()
     for k in presents waits delays polls; do s0+=("$(stat_count "$stats" $k)"); done
-    c0=$(cpu_ns "$pid"); w0=$(wakeups "$pid"); t0=$(now_ms)
+    x0=0 x1=0
+    c0=$(cpu_ns "$pid"); w0=$(wakeups "$pid"); [ -n "$XVFB_PID" ] && x0=$(cpu_ns "$XVFB_PID"); t0=$(now_ms)
     sleep "$seconds"
-    w1=$(wakeups "$pid"); c1=$(cpu_ns "$pid"); t1=$(now_ms)
+    w1=$(wakeups "$pid"); c1=$(cpu_ns "$pid"); [ -n "$XVFB_PID" ] && x1=$(cpu_ns "$XVFB_PID"); t1=$(now_ms)
     for k in presents waits delays polls; do s1+=("$(stat_count "$stats" $k)"); done
-    awk -v c="$((c1 - c0))" -v w="$((w1 - w0))" -v ms="$((t1 - t0))" \
+    awk -v c="$((c1 - c0))" -v w="$((w1 - w0))" -v ms="$((t1 - t0))" -v x="$((x1 - x0))" \
         -v p="$((s1[0] - s0[0]))" -v wt="$((s1[1] - s0[1]))" -v d="$((s1[2] - s0[2]))" -v pl="$((s1[3] - s0[3]))" \
-        'BEGIN { s = ms / 1000; printf "%.3f %.1f %.1f %.1f %.1f %.0f\n", 100 * c / 1e9 / s, w / s, p / s, wt / s, d / s, pl / s }'
+        'BEGIN { s = ms / 1000
+                 printf "%.3f %.1f %.1f %.1f %.1f %.0f %.3f\n", 100 * c / 1e9 / s, w / s, p / s, wt / s, d / s, pl / s,
+                        100 * x / 1e9 / s }'
 }
 
 # An xdotool command chain that moves the pointer over window WIN at 50 moves a

@@ -1,47 +1,59 @@
 #!/bin/bash
 # How fast zar -n shows its first picture in a real window under Xvfb, and how much
-# memory it holds once running.
-#   first frame: from starting the process to its first presentation (the window
-#                backend's own clock, ZAR_STATS), median of ROUNDS starts
-#   memory:      resident set after 10 s
-# Usage: bench/start.sh [ZAR]   (default ./build/zar)
-# Environment: ROUNDS (default 6).
+# memory it holds once running. Every start is timed on the X server's side by
+# first-drawing (bench/first_drawing.cpp): from the fork to the window's mapping, and to
+# the first drawing in it, as the server's DAMAGE extension reports it.
+#   fresh        the first start on an X server started for it
+#   at once      a start right after the previous instance ended, while the server may
+#                still be tearing that one down (what a start in a tight loop measures)
+#   after pause  a start PAUSE seconds after the previous instance ended
+#   memory       resident and proportional set after 10 s; the proportional one counts
+#                each page shared with the X server (the window's canvas) by its share
+# Each round starts a new X server for each build, the builds taking turns.
+# Usage: bench/start.sh [ZAR ...]   (default ./build/zar)
+# Environment: ROUNDS (default 5; medians are printed), PAUSE (default 0.5 s).
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
-ZAR=$(realpath "${1:-./build/zar}")
-[ -x "$ZAR" ] || { echo "no program at $ZAR" >&2; exit 1; }
+bench_zars "$@"
 bench_need Xvfb
-ROUNDS=${ROUNDS:-6}
+ROUNDS=${ROUNDS:-5}
+PAUSE=${PAUSE:-0.5}
 BENCH_WORK=$(mktemp -d)
-bench_xvfb
+results=$BENCH_WORK/results
+bench_first_drawing
+cd "$BENCH_WORK" || exit 1
 
-# Starts zar -n; sets pid and ms, the time from the start to its first frame.
-first_frame() {
-    local stats=$BENCH_WORK/stats.$1 t0 fp
-    t0=$(now_ms)
-    (cd "$BENCH_WORK" && ZAR_STATS=$stats exec "$ZAR" -n >/dev/null 2>&1) &
-    pid=$!
-    BENCH_PIDS+=("$pid")
-    for _ in $(seq 500); do
-        fp=$(stat_count "$stats" first-present-unix-ms)
-        [ "$fp" -gt 0 ] && break
-        sleep 0.01
-    done
-    [ "$fp" -gt 0 ] || { echo "zar showed no frame" >&2; exit 1; }
-    ms=$((fp - t0))
+# Starts the build, leaving it running as pid; sets times to its window and drawing times.
+timed_start() {
+    start_timed '^ZAR$' 200 "$1" -n
+    times="$window_ms $drawing_ms"
 }
 
-times=()
-for ((i = 1; i <= ROUNDS; i++)); do
-    first_frame "$i"
-    times+=("$ms")
-    if [ "$i" -lt "$ROUNDS" ]; then kill "$pid"; wait "$pid" 2>/dev/null; fi
+for ((round = 1; round <= ROUNDS; round++)); do
+    for i in "${!zars[@]}"; do
+        bench_xvfb
+        timed_start "${zars[i]}"
+        fresh=$times
+        stop_tree "$pid"
+        timed_start "${zars[i]}"
+        at_once=$times
+        stop_tree "$pid"
+        sleep "$PAUSE"
+        timed_start "${zars[i]}"
+        paused=$times
+        sleep 10
+        memory="$(rss_kb "$pid") $(pss_kb "$pid")"
+        stop_tree "$pid"
+        bench_xvfb_stop
+        echo "zar$i $fresh $at_once $paused $memory" >>"$results"
+    done
 done
-sleep 10
-rss=$(rss_kb "$pid")
-kill "$pid"
-median=$(printf '%s\n' "${times[@]}" | sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}')
-echo "zar: $ZAR"
-echo "first frame: $median ms (median of $ROUNDS: ${times[*]})"
-awk -v k="$rss" 'BEGIN { printf "memory after 10 s: %.1f MB resident\n", k / 1024 }'
+
+for i in "${!zars[@]}"; do echo "zar$i: ${zars[i]}"; done
+echo "$ROUNDS round(s), medians; ms from the fork to the window mapped / its first drawing; pause $PAUSE s"
+printf '%-8s %16s %16s %16s %9s %9s\n' build "fresh" "at once" "after pause" "RSS MB" "PSS MB"
+medians <"$results" | while read -r name fw fd aw ad pw pd rss pss; do
+    printf '%-8s %7.0f / %6.0f %7.0f / %6.0f %7.0f / %6.0f %9.1f %9.1f\n' "$name" "$fw" "$fd" "$aw" "$ad" "$pw" "$pd" \
+        "$(awk -v k="$rss" 'BEGIN { print k / 1024 }')" "$(awk -v k="$pss" 'BEGIN { print k / 1024 }')"
+done

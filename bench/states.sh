@@ -2,7 +2,8 @@
 # What zar costs in each of its waiting states, in a real window under Xvfb, driven with
 # xdotool: the share of one core, wakeups per second (voluntary context switches of all
 # its threads), and from the window backend's own counts (ZAR_STATS) presentations,
-# waits in the window system, delays and polls per second.
+# waits in the window system, delays and polls per second; beside them the X server's
+# share of one core, which drawing for zar costs it.
 # Usage: bench/states.sh [ZAR ...]   (default ./build/zar; several builds, such as one of
 #        main and one of a branch, take turns within each round, so that a loaded
 #        machine weighs on them alike)
@@ -25,20 +26,16 @@ c++ -O2 -o "$floor" "$here/wakeup_floor.cpp" -lX11 || exit 1
 win=
 zar_pid=
 stats=
-# Starts zar in the work folder with ARGS, waits for its window.
+bench_first_drawing
+cd "$BENCH_WORK" || exit 1
+# Starts zar in the work folder with ARGS, waits for its window's first drawing.
 start_zar() {
     stats=$BENCH_WORK/stats.$RANDOM
-    (cd "$BENCH_WORK" && ZAR_STATS=$stats exec "$ZAR" "$@" >/dev/null 2>&1) &
-    zar_pid=$!
-    BENCH_PIDS+=("$zar_pid")
-    win=$(timeout 10 xdotool search --sync --name '^ZAR$' | head -n 1)
-    [ -n "$win" ] || { echo "no zar window" >&2; exit 1; }
+    ZAR_STATS=$stats start_timed '^ZAR$' 0 "$ZAR" "$@"
+    zar_pid=$pid
     sleep 1
 }
-stop_zar() {
-    kill "$zar_pid" 2>/dev/null
-    wait "$zar_pid" 2>/dev/null
-}
+stop_zar() { stop_tree "$zar_pid"; }
 # Screen pixel (X, Y) in window pixels: the screen is scaled by 2.
 wx() { echo $((2 * $1 + 1)); }
 to() { xdotool mousemove --window "$win" "$(wx "$1")" "$(wx "$2")"; }
@@ -144,12 +141,12 @@ for ((z = 0; z < ${#zars[@]}; z++)); do echo "zar@$z: ${zars[z]}"; done
 echo "$D s per state, $ROUNDS round(s), medians; wakeups = voluntary context switches; presents, waits,"
 echo "delays, polls: the window backend's counts (waits: sleeps in the window system's wait);"
 echo "floor-N[-M-updates]: a process that does nothing but wake N times a second [and send the display"
-echo "M requests a second], the price of a clock [and its updates] alone"
-printf '%-38s %8s %10s %10s %8s %8s %10s\n' state "CPU %" wakeups/s presents/s waits/s delays/s polls/s
+echo "M requests a second], the price of a clock [and its updates] alone; X %: the X server's CPU"
+printf '%-38s %8s %10s %10s %8s %8s %10s %8s\n' state "CPU %" wakeups/s presents/s waits/s delays/s polls/s "X %"
 # Each state's builds one under another, then the floors.
 medians <"$results" | awk '{ split($1, n, "@"); key = n[1]; if (!(key in seen)) { seen[key] = ++k; order[k] = key }
                              rows[key] = rows[key] $0 "\n" }
                            END { for (i = 1; i <= k; i++) printf "%s", rows[order[i]] }' |
-    while read -r s c w p wt d pl; do
-        printf '%-38s %8.3f %10.1f %10.1f %8.1f %8.1f %10.0f\n' "$s" "$c" "$w" "$p" "$wt" "$d" "$pl"
+    while read -r s c w p wt d pl x; do
+        printf '%-38s %8.3f %10.1f %10.1f %8.1f %8.1f %10.0f %8.3f\n' "$s" "$c" "$w" "$p" "$wt" "$d" "$pl" "$x"
     done
