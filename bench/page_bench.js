@@ -1,8 +1,11 @@
 // What the page costs in each of its waiting states, in Debian's Chromium, headless,
 // driven by playwright-core: the share of one core taken by all the browser's processes,
 // the timers the page sets and the animation frames it runs a second, and beside them a
-// blank page in the same browser, the price of the browser alone. Each round starts one
-// browser for the blank page and one for each build, the builds taking turns.
+// blank page in the same browser, the price of the browser alone, and pages that do
+// nothing but keep the about box's clock (a 10 ms timer after another) and put a 50 x 50
+// square on a canvas of the page's size at every animation frame, the price of its clock
+// and its frames alone. Each round starts one browser for these and one for each build,
+// the builds taking turns.
 // Run by bench/page.sh.
 // Usage: node page_bench.js NODE_MODULES PAGE_DIR ...
 // Environment: ROUNDS (default 3; medians are printed), SECONDS_PER_STATE (default 5).
@@ -26,13 +29,31 @@ const ClockedMs = 5;
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
+// The floors: ?timers=1 keeps a 10 ms timer running, ?frames=1 puts a square that
+// changes on the canvas at every animation frame.
+const FloorPage = `<!doctype html><html><head><title>floor</title>
+<style>html, body { margin: 0; height: 100%; background: #000; } canvas { width: 100%; height: 100%; }</style>
+</head><body><canvas id="c"></canvas><script>
+const canvas = document.getElementById('c'), context = canvas.getContext('2d', { alpha: false });
+canvas.width = innerWidth; canvas.height = innerHeight;
+const square = context.createImageData(50, 50), args = new URLSearchParams(location.search);
+let n = 0, frames = 0;
+if (args.get('timers')) (function tick() { n++; setTimeout(tick, 10); })();
+if (args.get('frames')) (function frame() {
+  square.data.fill((n + frames++) & 255);
+  context.putImageData(square, 110, 130);
+  requestAnimationFrame(frame);
+})();
+</script></body></html>`;
+
 function serve(dir) {
   const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm' };
   const server = http.createServer((req, res) => {
     let name = decodeURIComponent(new URL(req.url, 'http://127.0.0.1').pathname);
-    if (name === '/blank.html') {
+    if (name === '/blank.html' || name === '/floor.html') {
       res.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
-      res.end('<!doctype html><html><head><title>blank</title></head><body></body></html>');
+      res.end(name === '/blank.html' ? '<!doctype html><html><head><title>blank</title></head><body></body></html>'
+                                     : FloorPage);
       return;
     }
     if (name.endsWith('/')) name += 'index.html';
@@ -198,12 +219,18 @@ async function openPage(page, url) {
 async function blankStates(url, out) {
   await withBrowser(async (page) => {
     await page.goto(url + 'blank.html');
-    await sleep(3000);  // the browser's own start settles
+    await sleep(6000);  // the browser's own start settles
     out('blank-page', await measure(page));
     const stop = moving(page, [230, 153], 4, 3, 50);  // the moves of the main loop's below
     await sleep(1000);
     out('blank-page-pointer-moving', await measure(page));
     await stop();
+    for (const [name, query] of [['floor-100-timers', 'timers=1'], ['floor-60-frames', 'frames=1'],
+                                 ['floor-100-timers-60-frames', 'timers=1&frames=1']]) {
+      await page.goto(`${url}floor.html?${query}`);
+      await sleep(2000);
+      out(name, await measure(page));
+    }
   });
 }
 

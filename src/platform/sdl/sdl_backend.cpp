@@ -24,7 +24,6 @@
 #include "platform/screen_picture.h"
 #include "platform/screen_scaling.h"
 #include "platform/sdl/sdl_keys.h"
-#include "platform/sdl/sdl_picture.h"
 #include "platform/sdl/sdl_stats.h"
 #include "platform/sdl/x11_link.h"
 

@@ -39,12 +39,10 @@ constexpr int UntilInput = -1;
 
 // What the page reads to draw a frame; addresses are wasm32 offsets.
 struct WebFrame {
-    const uint32_t* picture;  // the screen's RGBA pixels, 640 per row
-    int32_t x, y, w, h;       // where the screen goes on the canvas
-    int32_t factor;           // the whole factor it is scaled by, 0 when shrunk
-    int32_t whole;            // 1: the canvas is drawn anew, borders and all
-    int32_t areaCount;        // the screen areas to put: x0, y0, x1, y1 each
-    const ScreenArea* areas;
+    const uint32_t* pixels;  // the canvas's RGBA pixels, row by row
+    int32_t width, height;   // of the canvas
+    int32_t rectCount;       // the rectangles of it to put: x, y, w, h each
+    const WindowRect* rects;
 };
 
 // What the page's test hooks read.
@@ -55,9 +53,10 @@ struct WebStatus {
     int32_t pointerX, pointerY;
     int32_t arrowShown;
     int32_t placementX, placementY, factor;
-    // What the program did, counted since it started: polls, delays, the waits it
-    // began (timed or until input), and the pixels the last frame put on the canvas.
-    int32_t polls, delays, waits, pixelsPut;
+    // What the program did, counted since it started (modulo 2^32): polls, delays, the
+    // waits it began (timed or until input); and the pixels the last frame put on the
+    // canvas.
+    uint32_t polls, delays, waits, pixelsPut;
 };
 
 class WebBackend final : public Backend {
@@ -101,6 +100,7 @@ private:
     unsigned buttons_ = 0;
     bool arrowShown_ = false;
     ScreenPlacement placement_ = PlaceScreen(ScreenWidth, ScreenHeight);
+    int canvasW_ = ScreenWidth, canvasH_ = ScreenHeight;
     // What the last frame asked for shows; a change from it asks for the next.
     bool wholeStale_ = true;
     uint64_t askedGeneration_ = 0;
@@ -108,9 +108,12 @@ private:
     ShownScreen shown_;
     std::vector<ScreenArea> areas_;
     std::vector<uint32_t> picture_ = std::vector<uint32_t>(ScreenWidth * ScreenHeight);
+    // The canvas's pixels, scaled from the picture here so that the page only puts them.
+    std::vector<uint32_t> canvas_;
+    std::vector<WindowRect> rects_;
     WebFrame frame_{};
     WebStatus status_{};
-    int32_t polls_ = 0, delays_ = 0, waits_ = 0, pixelsPut_ = 0;
+    uint32_t polls_ = 0, delays_ = 0, waits_ = 0, pixelsPut_ = 0;
 };
 
 int WebBackend::OpenGraphics(std::string& error) {
@@ -165,6 +168,7 @@ void WebBackend::Delay(int ms) {
     WaitUntil(NowMs() + static_cast<uint64_t>(std::max(ms, 0)));
 }
 
+// In whole milliseconds of NowMs, as the window's.
 void WebBackend::WaitUntil(uint64_t deadline) {
     // At least one wait, so that even a delay of 0 lets the page run.
     do {
@@ -224,6 +228,8 @@ int WebBackend::Key(const char* code, const char* key, unsigned modifiers) {
 
 void WebBackend::Resized(int width, int height) {
     placement_ = PlaceScreen(width, height);
+    canvasW_ = std::max(width, 1);
+    canvasH_ = std::max(height, 1);
     wholeStale_ = true;
     RequestFrameIfChanged();
 }
@@ -235,14 +241,19 @@ const WebFrame& WebBackend::Compose() {
     askedGeneration_ = shown_.generation;
     askedArrow_ = arrow;
     wholeStale_ = false;
+    const std::size_t canvasPixels = static_cast<std::size_t>(canvasW_) * static_cast<std::size_t>(canvasH_);
+    // Black, anew for each size, so that only the screen's part is ever drawn into.
+    if (whole) canvas_.assign(canvasPixels, RgbaColours.pixel[0]);
     pixelsPut_ = 0;
+    rects_.clear();
     for (ScreenArea a : areas_) {
         ComposeArea(Screen(), arrow, a, RgbaColours, picture_.data(), ScreenWidth);
-        pixelsPut_ += (a.x1 - a.x0) * (a.y1 - a.y0);
+        pixelsPut_ += static_cast<uint32_t>((a.x1 - a.x0) * (a.y1 - a.y0));
+        WindowRect r = ScaleArea(picture_.data(), ScreenWidth, a, placement_, canvas_.data(), canvasW_);
+        if (r.w > 0 && r.h > 0) rects_.push_back(r);
     }
-    frame_ = {picture_.data(), placement_.x, placement_.y, placement_.w,
-              placement_.h,   placement_.factor, whole ? 1 : 0, static_cast<int32_t>(areas_.size()),
-              areas_.data()};
+    if (whole) rects_.assign(1, WindowRect{0, 0, canvasW_, canvasH_});  // the border too
+    frame_ = {canvas_.data(), canvasW_, canvasH_, static_cast<int32_t>(rects_.size()), rects_.data()};
     return frame_;
 }
 

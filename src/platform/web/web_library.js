@@ -9,10 +9,7 @@ mergeInto(LibraryManager.library, {
   $ZarWeb: {
     canvas: null,
     context: null,
-    // The screen at its own size, scaled from there onto the canvas, and the program's
-    // picture of it seen in place in the program's memory.
-    picture: null,
-    pictureContext: null,
+    // The program's pixels of the canvas, seen in place in the program's memory.
     imageData: null,
     frameRequested: false,
     framesDrawn: 0,
@@ -42,10 +39,6 @@ mergeInto(LibraryManager.library, {
       if (!context) return false;
       ZarWeb.canvas = canvas;
       ZarWeb.context = context;
-      ZarWeb.picture = document.createElement('canvas');
-      ZarWeb.picture.width = 640;
-      ZarWeb.picture.height = 480;
-      ZarWeb.pictureContext = ZarWeb.picture.getContext('2d');
       ZarWeb.fitCanvas();
       ZarWeb.listen(canvas, 'pointermove', ZarWeb.onPointer);
       ZarWeb.listen(canvas, 'pointerdown', ZarWeb.onPointer);
@@ -91,41 +84,30 @@ mergeInto(LibraryManager.library, {
       requestAnimationFrame(ZarWeb.drawFrame);
     },
 
-    // Only the areas of the screen that changed are put on the canvas.
+    // The program scales what changed into its pixels of the canvas; only those
+    // rectangles are put on it, straight from the program's memory.
     drawFrame: function() {
       ZarWeb.frameRequested = false;
       if (ZarWeb.ended) return;
       var frame = Module['_zar_web_compose']() >> 2;
-      var count = HEAP32[frame + 7];
+      var count = HEAP32[frame + 3], rects = HEAPU32[frame + 4] >> 2;
       if (count === 0) return;
-      var image = ZarWeb.pictureData(HEAPU32[frame]);
-      var x = HEAP32[frame + 1], y = HEAP32[frame + 2], w = HEAP32[frame + 3], h = HEAP32[frame + 4];
-      var factor = HEAP32[frame + 5], areas = HEAPU32[frame + 8] >> 2;
-      var canvas = ZarWeb.canvas, context = ZarWeb.context;
-      if (HEAP32[frame + 6]) {
-        context.fillStyle = '#000';
-        context.fillRect(0, 0, canvas.width, canvas.height);
-      }
-      context.imageSmoothingEnabled = false;
+      var image = ZarWeb.canvasData(HEAPU32[frame], HEAP32[frame + 1], HEAP32[frame + 2]);
       for (var i = 0; i < count; i++) {
-        var x0 = HEAP32[areas + 4 * i], y0 = HEAP32[areas + 4 * i + 1];
-        var aw = HEAP32[areas + 4 * i + 2] - x0, ah = HEAP32[areas + 4 * i + 3] - y0;
-        ZarWeb.pictureContext.putImageData(image, 0, 0, x0, y0, aw, ah);
-        if (factor > 0) {
-          context.drawImage(ZarWeb.picture, x0, y0, aw, ah, x + x0 * factor, y + y0 * factor, aw * factor,
-                            ah * factor);
-        }
+        var r = rects + 4 * i;
+        ZarWeb.context.putImageData(image, 0, 0, HEAP32[r], HEAP32[r + 1], HEAP32[r + 2], HEAP32[r + 3]);
       }
-      // Shrunk by a factor that is not whole, the screen is drawn in one piece.
-      if (factor === 0) context.drawImage(ZarWeb.picture, 0, 0, 640, 480, x, y, w, h);
       ZarWeb.framesDrawn++;
     },
 
-    // The memory grows as the program allocates, and a view of the old memory is empty.
-    pictureData: function(address) {
+    // A view of the program's pixels; made anew when they move, and when the memory
+    // grows, as a view of the old memory is then empty.
+    canvasData: function(address, width, height) {
       var image = ZarWeb.imageData;
-      if (!image || image.data.buffer !== HEAPU8.buffer || image.data.byteOffset !== address) {
-        image = ZarWeb.imageData = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, address, 640 * 480 * 4), 640, 480);
+      if (!image || image.data.buffer !== HEAPU8.buffer || image.data.byteOffset !== address ||
+          image.width !== width || image.height !== height) {
+        image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, address, width * height * 4), width, height);
+        ZarWeb.imageData = image;
       }
       return image;
     },
@@ -201,10 +183,10 @@ mergeInto(LibraryManager.library, {
         pointer: [HEAP32[s + 4], HEAP32[s + 5]],
         arrowShown: HEAP32[s + 6] !== 0,
         placement: {x: HEAP32[s + 7], y: HEAP32[s + 8], factor: HEAP32[s + 9]},
-        polls: HEAP32[s + 10],
-        delays: HEAP32[s + 11],
-        waits: HEAP32[s + 12],
-        pixelsPut: HEAP32[s + 13],
+        polls: HEAPU32[s + 10],
+        delays: HEAPU32[s + 11],
+        waits: HEAPU32[s + 12],
+        pixelsPut: HEAPU32[s + 13],
         frameRequested: ZarWeb.frameRequested,
         framesDrawn: ZarWeb.framesDrawn,
         ended: ZarWeb.ended,

@@ -349,10 +349,10 @@ async function runScript(page, file, shots, work) {
   await sleep(tail);
 }
 
-// Twice the size: every screen pixel a 2 x 2 block, black around, the pointer mapped back.
-async function checkScaling(page, screen, palette) {
-  await page.setViewportSize({ width: 1500, height: 1100 });
-  const s = await waitFor(page, 'the larger canvas', (s) => s.placement.factor === 2 && settled(s));
+// At twice the size, whether every screen pixel is a 2 x 2 block of the canvas, but for
+// those under the arrow.
+async function blocksWrong(page, screen, palette) {
+  const s = await status(page);
   const letters = await canvasColours(page, palette);
   let wrong = 0;
   for (let y = 0; y < 960; y++) {
@@ -363,6 +363,14 @@ async function checkScaling(page, screen, palette) {
       if (letters[y * 1280 + x] !== screen[sy * Width + sx].toString(16).charCodeAt(0)) wrong++;
     }
   }
+  return wrong;
+}
+
+// Twice the size: every screen pixel a 2 x 2 block, black around, the pointer mapped back.
+async function checkScaling(page, screen, palette) {
+  await page.setViewportSize({ width: 1500, height: 1100 });
+  await waitFor(page, 'the larger canvas', (s) => s.placement.factor === 2 && settled(s));
+  const wrong = await blocksWrong(page, screen, palette);
   check(wrong === 0, 'at twice the size every screen pixel is a 2 x 2 block', `${wrong} pixels wrong`);
   const border = await page.evaluate(() => {
     const canvas = document.getElementById('screen');
@@ -387,6 +395,8 @@ async function checkScaling(page, screen, palette) {
     check(at.pointer[0] === x && at.pointer[1] === y, `the canvas point over screen pixel (${x}, ${y}) maps to it`,
           `got ${at.pointer}`);
   }
+  const after = await blocksWrong(page, screen, palette);
+  check(after === 0, 'at twice the size the arrow\'s moves leave the screen as it was', `${after} pixels wrong`);
   await page.setViewportSize({ width: 800, height: 620 });
   await waitFor(page, 'the canvas back at its size', (s) => s.placement.factor === 1 && settled(s));
 }
