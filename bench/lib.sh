@@ -1,6 +1,8 @@
-# Shared by the benches: a display of their own, and what a process tree costs.
-# Sourced, not run. Every figure is read from /proc; nothing here needs root.
+# Shared by the benches: a display of their own, starts timed on its side, and what a
+# process tree costs. Sourced, not run. Every figure is read from /proc; nothing here
+# needs root but installing a missing package (through sudo).
 
+BENCH_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 BENCH_PIDS=()   # processes the bench started, ended on exit
 bench_cleanup() {
     local i
@@ -65,11 +67,11 @@ bench_helper() {
     local name=$1 packages=$2
     shift 2
     # shellcheck source=../scripts/setup.sh
-    source "$here/../scripts/setup.sh"
+    source "$BENCH_DIR/../scripts/setup.sh"
     # shellcheck disable=SC2086
     install_missing $packages >&2 || exit 1
     helper=$BENCH_WORK/${name//_/-}
-    c++ -O2 -o "$helper" "$here/$name.cpp" "$@" || exit 1
+    c++ -O2 -o "$helper" "$BENCH_DIR/$name.cpp" "$@" || exit 1
 }
 
 # Starts COMMAND... through first-drawing (bench/first_drawing.cpp, built by
