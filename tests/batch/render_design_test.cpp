@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "batch/render_design.h"
+#include "batch/scaled_screen.h"
 #include "editor/run_helpers.h"
 #include "files/file_fixture.h"
 #include "gfx/cp852.h"
+#include "platform/headless/snapshot.h"
 
 namespace zar {
 namespace {
@@ -82,6 +84,35 @@ TEST(RenderDesign, PicturesAreWhatTheEditorShowsAndWrites) {
     }
 }
 
+// The editor's screen at the size a file manager asks for, through the same scaling
+// the thumbnail's own tests hold; --format says what the picture's name does not.
+TEST(RenderDesign, ASizeAndAFormatMakeTheThumbnailAFileManagerAsksFor) {
+    const ProgramRun editor = EditorRun();
+    Framebuffer opened;
+    ASSERT_TRUE(ReadSnapshot((editor.dir / "opened.png").string(), opened));
+    struct Case { std::vector<std::string> args; const char* made; int size; };
+    const Case cases[] = {
+        {{"--size=128", "--format=png", "--", "plan.rzv", "thumbnail"}, "thumbnail", 128},
+        {{"--size", "256", "--format", "png", "plan.rzv", "out.pcx"}, "out.pcx", 256},
+        {{"plan.rzv", "out.png", "--size=1024"}, "out.png", 640},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        test::TestDirectory dir;
+        test::WriteBytes("plan.rzv", test::FixtureDesignFile());
+        const Outcome run = Render(dir.Path(), c.args);
+        EXPECT_EQ(run.code, 0) << run.err;
+        EXPECT_EQ(run.out + run.err, "");
+        const ScaledScreen scaled = ScaleScreen(opened, c.size);
+        ASSERT_TRUE(WritePalettePng("expected.png", scaled.width, scaled.height, scaled.pixels.data()));
+        EXPECT_EQ(test::ReadBytes(dir.Path() / c.made), test::ReadBytes("expected.png"));
+    }
+    test::TestDirectory dir;
+    test::WriteBytes("plan.rzv", test::FixtureDesignFile());
+    ASSERT_EQ(Render(dir.Path(), {"--format=pcx", "plan.rzv", "picture"}).code, 0);
+    EXPECT_EQ(test::ReadBytes(dir.Path() / "picture"), test::ReadBytes(editor.dir / "plan.pcx"));
+}
+
 // The design's directory is where the design is read; the picture goes where it was
 // named, from the directory zar-render was called in.
 TEST(RenderDesign, ADesignElsewhereAndAPictureHere) {
@@ -134,6 +165,12 @@ TEST(RenderDesign, AWrongCommandLineSaysSoInOneLineAndEndsWithTwo) {
     const std::vector<std::vector<std::string>> wrong = {
         {}, {"plan.rzv"}, {"plan.rzv", "a.png", "b.png"}, {"plan.rzv", "out.gif"}, {"plan.rzv", "out"},
         {"-p", "plan.rzv", "out.png"}, {"plan.rzv", "out.png", "--bogus"},
+        {"--size=0", "plan.rzv", "out.png"}, {"--size=-5", "plan.rzv", "out.png"},
+        {"--size=12x", "plan.rzv", "out.png"}, {"--size=", "plan.rzv", "out.png"},
+        {"--size=99999999999", "plan.rzv", "out.png"}, {"plan.rzv", "out.png", "--size"},
+        {"--size=128", "plan.rzv", "out.pcx"}, {"--size=128", "--format=pcx", "plan.rzv", "out.png"},
+        {"--format=gif", "plan.rzv", "out.png"}, {"--format=PNG", "plan.rzv", "out"}, {"--print=yes", "plan.rzv", "out.png"},
+        {"--sizes=128", "plan.rzv", "out.png"},
     };
     for (const auto& args : wrong) {
         SCOPED_TRACE(testing::PrintToString(args));
