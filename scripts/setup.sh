@@ -23,10 +23,11 @@ setup_zar() {
     local what=$1
     local packages=(g++ cmake make pkg-config libsdl2-dev libx11-dev libxext-dev libpng-dev)
     if [ "$what" = tests ]; then
-        # The real window, the installed desktop entry, file type and package, the fuzzers.
+        # The real window, the installed desktop entry, metainfo, file type and package,
+        # the fuzzers.
         packages+=(libgtest-dev xvfb xdotool x11-apps x11-utils imagemagick
-                   desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl dpkg-dev man-db
-                   clang-14 libclang-rt-14-dev)
+                   desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl dpkg-dev man-db
+                   lintian clang-14 libclang-rt-14-dev)
     fi
     install_missing "${packages[@]}"
     local jobs

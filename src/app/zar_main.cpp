@@ -1,7 +1,8 @@
+#include "app/program_icon.h"
 #include "app/startup.h"
 #include "platform/sdl/sdl_backend.h"
 
 int main(int argc, char** argv) {
-    zar::InstallSdlBackend();
+    zar::InstallSdlBackend(zar::ProgramIcon());
     zar::ZarMain(argc, argv);
 }

@@ -1,8 +1,8 @@
 #!/bin/bash
-# The real window under Xvfb: no display is a start-up failure; the screen scaled by a whole factor, the arrow drawn over
-# it, and pixel for pixel the screen of the scripted run; the window never to be made smaller than the screen, keys and
-# clicks taken, no window for --help, --version or a wrong command line, and the quit key ending the program through its
-# question.
+# The real window under Xvfb: no display is a start-up failure; the window has the program's icon; the screen scaled by a
+# whole factor, the arrow drawn over it, and pixel for pixel the screen of the scripted run; the window never to be made
+# smaller than the screen, keys and clicks taken, no window for --help, --version or a wrong command line, and the quit
+# key ending the program through its question.
 # Usage: real_window.sh ZAR ZAR_SCRIPT
 set -u
 ZAR=$(realpath "$1")
@@ -70,6 +70,15 @@ ZAR_STATS="$work/stats" "$ZAR" -n >out.txt 2>err.txt &
 zar_pid=$!
 win=$(timeout 10 xdotool search --sync --name '^ZAR$' | head -n 1)
 [ -n "$win" ] || fail "no window named ZAR appeared (stderr: $(cat err.txt))"
+
+# The window's icon is the art the build draws into the icon theme: its 16-pixel icon
+# with each pixel a 4 x 4 square, as ARGB words.
+theme_icon=$(dirname "$ZAR")/icons/16x16/zar.png
+[ -f "$theme_icon" ] || fail "no theme icon at $theme_icon"
+want=$(convert "$theme_icon" -sample 400% rgba:- | od -An -v -tu1 -w4 |
+       awk '{ printf("%s%.0f", (NR > 1 ? ", " : ""), ($4 == 0 ? 0 : (($4 * 256 + $1) * 256 + $2) * 256 + $3)) }')
+got=$(xprop -id "$win" -notype 32c _NET_WM_ICON)
+[ "$got" = "_NET_WM_ICON = 64, 64, $want" ] || fail "the window's icon: $(cut -c1-200 <<<"$got")"
 
 eval "$(xdotool getwindowgeometry --shell "$win")"
 [ "$WIDTH" -ge 1280 ] && [ "$HEIGHT" -ge 960 ] || fail "window is ${WIDTH}x$HEIGHT, wanted at least 1280x960"
