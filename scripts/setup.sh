@@ -1,5 +1,5 @@
 # Sourced by run.sh, test.sh and web.sh: installs what is missing on Debian, then builds.
-# Usage: setup_zar program|tests
+# Usage: setup_zar program|tests   (program: zar alone, quietly, and only after a change)
 
 # Installs those of the named Debian packages that are not installed yet; options for
 # apt-get come first.
@@ -21,6 +21,7 @@ install_missing() {
 
 setup_zar() {
     local what=$1
+    [ "$what" = program ] && program_is_built && return 0
     local packages=(g++ cmake make pkg-config libsdl2-dev libx11-dev libxext-dev libpng-dev)
     if [ "$what" = tests ]; then
         # The real window, the installed desktop entry, metainfo, file type and package,
@@ -32,12 +33,43 @@ setup_zar() {
     install_missing "${packages[@]}"
     local jobs
     jobs=$(nproc 2>/dev/null || echo 2)
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
     if [ "$what" = tests ]; then
+        cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
         cmake --build build -j"$jobs"
     else
-        cmake --build build -j"$jobs" --target zar
+        build_program "$jobs"
     fi
+}
+
+# run.sh's build of zar alone: it says nothing unless it fails, and then shows its whole
+# log. Two stamps mark it done: one dated 50 ms before the build began, so that
+# whatever changes while it runs is newer even though files are dated by a clock that
+# moves in steps of a few milliseconds; one dated as the build's configuration was when
+# it ended.
+ProgramStamp=build/.zar-built
+ConfigurationStamp=build/.zar-built-configuration
+ProgramLog=build/zar-build.log
+build_program() {
+    local started_us=$((${EPOCHREALTIME/[^0-9]/} - 50000))
+    mkdir -p build
+    rm -f "$ProgramStamp" "$ConfigurationStamp"
+    if { cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo && cmake --build build -j"$1" --target zar; } \
+        >"$ProgramLog" 2>&1; then
+        touch -r build/CMakeCache.txt "$ConfigurationStamp"
+        touch -d "@$((started_us / 1000000)).$(printf %06d $((started_us % 1000000)))" "$ProgramStamp"
+    else
+        cat "$ProgramLog" >&2
+        return 1
+    fi
+}
+
+# Whether zar was built from the sources as they are: nothing its build reads is newer
+# than the stamp (a folder is newer when a file in it was added or removed), and the
+# build was not configured again since. Cheap, unlike a build that finds nothing to do.
+program_is_built() {
+    [ -x build/zar ] && [ -f "$ProgramStamp" ] && [ -f build/CMakeCache.txt ] &&
+        [ ! build/CMakeCache.txt -nt "$ConfigurationStamp" ] &&
+        [ -z "$(find CMakeLists.txt scripts src -newer "$ProgramStamp" -print -quit)" ]
 }
 
 # Sourced by bench/fuzz.sh: installs clang and its fuzzer runtime when missing, then
