@@ -22,21 +22,9 @@ bench_xvfb
 
 now_us() { echo "${EPOCHREALTIME/[^0-9]/}"; }
 
-# Starts COMMAND -n; sets ms, the time from the start to its first frame.
-first_frame() {
-    local stats=$BENCH_WORK/stats.$RANDOM t0 fp pid
-    rm -f "$stats"
-    t0=$(now_ms)
-    (cd "$BENCH_WORK" && ZAR_STATS=$stats exec "$1" -n >/dev/null 2>&1) &
-    pid=$!
-    BENCH_PIDS+=("$pid")
-    for _ in $(seq 1000); do
-        fp=$(stat_count "$stats" first-present-unix-ms)
-        [ "$fp" -gt 0 ] && break
-        sleep 0.01
-    done
-    [ "$fp" -gt 0 ] || { echo "$1 showed no frame" >&2; exit 1; }
-    ms=$((fp - t0))
+# first_frame (lib.sh), then the program ended.
+frame() {
+    first_frame "$1" "$2"
     kill "$pid"
     wait "$pid" 2>/dev/null
 }
@@ -53,8 +41,8 @@ median() { printf '%s\n' "$@" | sort -n | awk '{v[NR] = $1} END {print (NR % 2) 
 
 zar_frame=() run_frame=() zar_version=() run_version=()
 for ((i = 1; i <= ROUNDS; i++)); do
-    first_frame "$ZAR"; zar_frame+=("$ms")
-    first_frame "$RUN"; run_frame+=("$ms")
+    frame "$ZAR" "zar.$i"; zar_frame+=("$ms")
+    frame "$RUN" "run.$i"; run_frame+=("$ms")
     version "$ZAR"; zar_version+=("$us")
     version "$RUN"; run_version+=("$us")
 done

@@ -61,6 +61,19 @@ ProgramRun EditorRun() {
                               {"-n"});
 }
 
+// The editor's screen at most `size` pixels on its longer side, through the scaling
+// the thumbnail's own tests hold, as a file beside the editor's snapshots.
+std::filesystem::path Scaled(const ProgramRun& editor, int size) {
+    Framebuffer opened;
+    EXPECT_TRUE(ReadSnapshot((editor.dir / "opened.png").string(), opened));
+    const ScaledScreen scaled = ScaleScreen(opened, size);
+    const std::filesystem::path file = editor.dir / ("opened-" + std::to_string(size) + ".png");
+    EXPECT_TRUE(WritePalettePng(file.string(), scaled.width, scaled.height, scaled.pixels.data()));
+    return file;
+}
+
+// Thumbnails too: the size a file manager asks for, and --format where the picture's
+// name does not say it.
 TEST(RenderDesign, PicturesAreWhatTheEditorShowsAndWrites) {
     const ProgramRun editor = EditorRun();
     ASSERT_TRUE(std::filesystem::exists(editor.dir / "plan.pcx"));
@@ -71,6 +84,10 @@ TEST(RenderDesign, PicturesAreWhatTheEditorShowsAndWrites) {
         {{"plan", "OUT.PNG"}, "OUT.PNG", editor.dir / "opened.png"},
         {{"plan.rzv", "out.pcx"}, "out.pcx", editor.dir / "plan.pcx"},
         {{"plan.rzv", "out.pcx", "--print"}, "out.pcx", editor.dir / "plan.pcx"},
+        {{"--size=128", "--format=png", "--", "plan.rzv", "thumbnail"}, "thumbnail", Scaled(editor, 128)},
+        {{"--size", "256", "--format", "png", "plan.rzv", "out.pcx"}, "out.pcx", Scaled(editor, 256)},
+        {{"plan.rzv", "out.png", "--size=1024"}, "out.png", editor.dir / "opened.png"},
+        {{"--format=pcx", "plan.rzv", "picture"}, "picture", editor.dir / "plan.pcx"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
@@ -80,37 +97,10 @@ TEST(RenderDesign, PicturesAreWhatTheEditorShowsAndWrites) {
         EXPECT_EQ(run.code, 0) << run.err;
         EXPECT_EQ(run.out + run.err, "");
         EXPECT_EQ(test::ReadBytes(dir.Path() / c.made), test::ReadBytes(c.same));
-        EXPECT_EQ(Entries(dir.Path()), (std::vector<std::string>{c.made, "plan.rzv"}));
+        std::vector<std::string> entries = {c.made, "plan.rzv"};
+        std::sort(entries.begin(), entries.end());
+        EXPECT_EQ(Entries(dir.Path()), entries);
     }
-}
-
-// The editor's screen at the size a file manager asks for, through the same scaling
-// the thumbnail's own tests hold; --format says what the picture's name does not.
-TEST(RenderDesign, ASizeAndAFormatMakeTheThumbnailAFileManagerAsksFor) {
-    const ProgramRun editor = EditorRun();
-    Framebuffer opened;
-    ASSERT_TRUE(ReadSnapshot((editor.dir / "opened.png").string(), opened));
-    struct Case { std::vector<std::string> args; const char* made; int size; };
-    const Case cases[] = {
-        {{"--size=128", "--format=png", "--", "plan.rzv", "thumbnail"}, "thumbnail", 128},
-        {{"--size", "256", "--format", "png", "plan.rzv", "out.pcx"}, "out.pcx", 256},
-        {{"plan.rzv", "out.png", "--size=1024"}, "out.png", 640},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::PrintToString(c.args));
-        test::TestDirectory dir;
-        test::WriteBytes("plan.rzv", test::FixtureDesignFile());
-        const Outcome run = Render(dir.Path(), c.args);
-        EXPECT_EQ(run.code, 0) << run.err;
-        EXPECT_EQ(run.out + run.err, "");
-        const ScaledScreen scaled = ScaleScreen(opened, c.size);
-        ASSERT_TRUE(WritePalettePng("expected.png", scaled.width, scaled.height, scaled.pixels.data()));
-        EXPECT_EQ(test::ReadBytes(dir.Path() / c.made), test::ReadBytes("expected.png"));
-    }
-    test::TestDirectory dir;
-    test::WriteBytes("plan.rzv", test::FixtureDesignFile());
-    ASSERT_EQ(Render(dir.Path(), {"--format=pcx", "plan.rzv", "picture"}).code, 0);
-    EXPECT_EQ(test::ReadBytes(dir.Path() / "picture"), test::ReadBytes(editor.dir / "plan.pcx"));
 }
 
 // The design's directory is where the design is read; the picture goes where it was

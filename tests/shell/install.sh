@@ -132,8 +132,12 @@ if cpack -G DEB --config "$BUILD/CPackConfig.cmake" -B "$work/package" >cpack.lo
         packaged=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./usr/||' | LC_ALL=C sort)
         [ "$packaged" = "$files" ] || fail "packaged files:
 $packaged"
-        # Any tag at all, down to the pedantic and informational ones, fails.
-        lintian --pedantic --display-info --display-experimental "$deb" >lintian.txt 2>lintian.err
+        # Any tag at all, down to the pedantic and informational ones, fails; but for the
+        # hardening that a sanitizer build leaves out on purpose.
+        unhardened=()
+        grep -q '^ZAR_SANITIZE:BOOL=ON$' "$BUILD/CMakeCache.txt" &&
+            unhardened=(--suppress-tags hardening-no-bindnow,hardening-no-fortify-functions,hardening-no-pie,hardening-no-relro)
+        lintian --pedantic --display-info --display-experimental "${unhardened[@]}" "$deb" >lintian.txt 2>lintian.err
         [ ! -s lintian.txt ] || fail "lintian says: $(cat lintian.txt)"
         grep -v "running with root privileges" lintian.err >lintian-errors.txt
         [ ! -s lintian-errors.txt ] || fail "lintian failed: $(cat lintian-errors.txt)"
