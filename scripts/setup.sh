@@ -44,8 +44,8 @@ setup_zar() {
 # run.sh's build of zar alone: it says nothing unless it fails, and then shows its whole
 # log. Two stamps mark it done: one dated 50 ms before the build began, so that
 # whatever changes while it runs is newer even though files are dated by a clock that
-# moves in steps of a few milliseconds; one dated as the build's configuration was when
-# it ended.
+# moves in steps of a few milliseconds; one with the date CMakeCache.txt had when it
+# ended, so that configuring the build again counts as a change.
 ProgramStamp=build/.zar-built
 ConfigurationStamp=build/.zar-built-configuration
 ProgramLog=build/zar-build.log
@@ -67,9 +67,10 @@ build_program() {
 # than the stamp (a folder is newer when a file in it was added or removed), and the
 # build was not configured again since. Cheap, unlike a build that finds nothing to do.
 program_is_built() {
+    local newer
     [ -x build/zar ] && [ -f "$ProgramStamp" ] && [ -f build/CMakeCache.txt ] &&
         [ ! build/CMakeCache.txt -nt "$ConfigurationStamp" ] &&
-        [ -z "$(find CMakeLists.txt scripts src -newer "$ProgramStamp" -print -quit)" ]
+        newer=$(find CMakeLists.txt scripts src -newer "$ProgramStamp" -print -quit) && [ -z "$newer" ]
 }
 
 # Sourced by bench/fuzz.sh: installs clang and its fuzzer runtime when missing, then
