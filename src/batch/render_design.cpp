@@ -142,7 +142,7 @@ int Parse(int argc, char** argv, Request& request) {
     request.picture = names[1];
     for (const FormatName& f : Formats)
         if (!request.format && HasExtension(request.picture, f.extension)) request.format = f.format;
-    if (!request.format) return Wrong("obrázek musí končit .png nebo .pcx, nebo se formát řekne volbou --format");
+    if (!request.format) return Wrong("obrázek musí končit .png nebo .pcx, jinak formát určí volba --format");
     if (request.size > 0 && request.format != Format::Png) return Wrong("--size platí jen pro obrázek PNG");
     return -1;
 }
