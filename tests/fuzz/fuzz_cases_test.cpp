@@ -38,14 +38,18 @@ std::vector<fs::path> Files(const fs::path& dir) {
 const fs::path Kept = fs::path(ZAR_SOURCE_DIR) / "fuzz" / "regressions";
 
 TEST_F(FuzzCaseTest, KeptFindingsOfTheDesignFuzzerPass) {
-    for (const fs::path& file : Files(Kept / "design")) {
+    const fs::path dir = Kept / "design";
+    if (Files(dir).empty()) GTEST_SKIP() << "no findings kept in " << dir.string();
+    for (const fs::path& file : Files(dir)) {
         SCOPED_TRACE(file.string());
         RunDesignCase(ReadBytes(file));
     }
 }
 
 TEST_F(FuzzCaseTest, KeptFindingsOfTheSessionFuzzerPass) {
-    for (const fs::path& file : Files(Kept / "session")) {
+    const fs::path dir = Kept / "session";
+    if (Files(dir).empty()) GTEST_SKIP() << "no findings kept in " << dir.string();
+    for (const fs::path& file : Files(dir)) {
         SCOPED_TRACE(file.string());
         RunSessionCase(ReadBytes(file));
     }
