@@ -10,6 +10,7 @@
 #include "modal_fixture.h"
 #include "platform/keyboard.h"
 #include "script/headless_session.h"
+#include "support/reference_image.h"
 #include "ui/dialogs.h"
 #include "ui/mouse.h"
 
@@ -317,27 +318,27 @@ TEST(DialogClose, TheScreenComesBackAfterTheWidestNames) {
     }
 }
 
-TEST(DialogReview, Pictures) {
+TEST(DialogPictures, EachDialogAsKept) {
     {
         HeadlessSession session(Input("type 450\nkey tab\ntype 32"));
         PaintPattern();
         uint16_t a = 0, b = 0;
         EXPECT_TRUE(StillOpen([&] { SizeDialog(2, "Nové dveře"_cp, a, b); }));
-        WriteReview("size-dialog");
+        EXPECT_TRUE(MatchesReference("ui/size-dialog"));
     }
     {
         HeadlessSession session(Input("type plan_2"));
         PaintPattern();
         std::string name;
         EXPECT_TRUE(StillOpen([&] { SaveNameDialog(name); }));
-        WriteReview("save-name-dialog");
+        EXPECT_TRUE(MatchesReference("ui/save-name-dialog"));
     }
     {
         HeadlessSession session(Input("type Šatní skříň 2"));
         PaintPattern();
         std::string name;
         EXPECT_TRUE(StillOpen([&] { NamingDialog(name); }));
-        WriteReview("naming-dialog");
+        EXPECT_TRUE(MatchesReference("ui/naming-dialog"));
     }
     {
         // Every accented capital a name takes, then the widest letters, to the end.
@@ -345,7 +346,7 @@ TEST(DialogReview, Pictures) {
         PaintPattern();
         std::string name;
         EXPECT_TRUE(StillOpen([&] { NamingDialog(name); }));
-        WriteReview("naming-dialog-full");
+        EXPECT_TRUE(MatchesReference("ui/naming-dialog-full"));
     }
 }
 
