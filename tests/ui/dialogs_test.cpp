@@ -208,6 +208,22 @@ TEST(NameDialogInput, OneKeyPerBlinkOfTheCaret) {
     EXPECT_LT(session.Now(), 9u * 200 + 300);
 }
 
+// Twenty of the widest letters end at left + 162, past the field's rim: over a whole
+// blink, the caret's place there shows neither the caret nor the white of hiding it.
+TEST(NamingDialogCaret, StaysInsideTheFieldAfterTwentyWideLetters) {
+    std::string script = "pace 50\ntype WWWWWWWWWWWWWWWWWWWW\nwait 5000\npace 20\n";
+    for (int i = 0; i < 20; ++i) script += "snap c" + std::to_string(i) + "\n";
+    HeadlessSession session(script, SnapOptions());
+    std::string name;
+    EXPECT_TRUE(StillOpen([&] { NamingDialog(name); }));
+    const long left = NameX + 20, top = NameY + 55;
+    for (int i = 0; i < 20; ++i) {
+        const Pixels shot = ReadSnap("c" + std::to_string(i));
+        EXPECT_EQ(Count(shot, left + 160, top, left + 160, top + 20, Black), 21) << "snap " << i;
+        EXPECT_EQ(Count(shot, left + 161, top, left + 165, top + 20, LightGray), 5 * 21) << "snap " << i;
+    }
+}
+
 TEST(NameDialogLayout, BoxFieldAndButtons) {
     for (bool (*dialog)(std::string&) : {SaveNameDialog, NamingDialog}) {
         HeadlessSession session("pace 50\nwait 50");
