@@ -35,7 +35,9 @@ done
 case "$mode" in
 --check)
     if ! diff -u --label kept --label "this build" "$kept" "$out/MANIFEST"; then
-        echo "The golden runs differ from $kept (this build's runs are in $out)."
+        where=
+        [ -n "${2:-}" ] && where=" (this build's runs are in $out)"
+        echo "The golden runs differ from $kept$where."
         echo "Where the change is meant, renew it: tools/golden-runs.sh --renew build/zar-script"
         exit 1
     fi

@@ -24,7 +24,9 @@ Bytes ExportScreen() {
     auto dir = FreshTestDir();
     InDirectory in(dir);
     TheDesign.room.DesignFileName = "x";
-    EXPECT_TRUE(WritePicture());
+    std::string written;
+    EXPECT_TRUE(WritePicture(written));
+    EXPECT_EQ(written, "x.pcx");
     return ReadBytes(dir / "x.pcx");
 }
 
@@ -163,7 +165,9 @@ TEST(PictureFile, NamedAfterTheDesignInTheCurrentDirectory) {
     auto dir = FreshTestDir();
     InDirectory in(dir);
     TheDesign.room.DesignFileName = "plan";
-    EXPECT_TRUE(WritePicture());
+    std::string written;
+    EXPECT_TRUE(WritePicture(written));
+    EXPECT_EQ(written, "plan.pcx");
     EXPECT_EQ(std::filesystem::file_size(dir / "plan.pcx"), WholeFile);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator{}), 1);
 }
@@ -175,12 +179,14 @@ TEST(PictureFile, PipeUnderItsNameIsNotWritten) {
     InDirectory in(dir);
     TheDesign.room.DesignFileName = "x";
     bool written = true;
+    std::string name;
     {
         PipePartner drain("x.pcx", {});
         ASSERT_TRUE(drain.Made());
-        written = WritePicture();
+        written = WritePicture(name);
     }
     EXPECT_FALSE(written);
+    EXPECT_EQ(name, "");
 }
 
 }  // namespace
