@@ -61,7 +61,7 @@ bool LoadDesign(std::string_view baseName) {
     return true;
 }
 
-bool WritePicture() {
+bool WritePicture(std::string& fileName) {
     const std::string name = PictureFileName(TheDesign.room.DesignFileName);
     if (OverwriteRefused(name)) return false;
     // Every failure of the picture has the one text.
@@ -69,6 +69,7 @@ bool WritePicture() {
         MessageBox("Chyba"_cp, "Soubor nelze uložit."_cp);
         return false;
     }
+    fileName = name;
     return true;
 }
 
