@@ -1,7 +1,10 @@
 #include "app/startup.h"
+#include "editor/paper_command.h"
+#include "paper/paper_file.h"
 #include "platform/sdl/sdl_backend.h"
 
 int main(int argc, char** argv) {
     zar::InstallSdlBackend();
+    zar::RegisterPaperExport({zar::DefaultPaperScale, zar::WriteDefaultPaper});
     zar::ZarMain(argc, argv);
 }

@@ -26,6 +26,9 @@ void OpenDesign(const std::string& baseName);
 // The design read from baseName's file put in place of the current one and drawn, as
 // "Otevřít" leaves it.
 void ShowOpenedDesign(const DesignFileContents& contents, const std::string& baseName);
+// The question before a file under the name is replaced; true when it exists and the
+// answer was "Ne".
+bool OverwriteRefused(const std::string& fileName);
 // Writes the screen to DesignFileName + ".pcx", asking first when the file exists;
 // true when the file was written completely. Failures are reported in a box.
 bool WritePicture();
