@@ -92,7 +92,7 @@ TEST_F(PaperMeasures, APieceOfAMetreByHalfAMetreIsTwoHundredByAHundredPixels) {
     // "Stůl", 100 x 50 cm, 50 cm from the left wall and 60 from the top one; looked at
     // near its bottom and right edges, away from its texts.
     const long inside_x = floorX.first + 100 + 180, inside_y = floorY.first + 120 + 85;
-    const long left = DarkEnd(page, inside_x, inside_y, -1, 0), right = DarkEnd(page, inside_x, inside_y, 1, 1);
+    const long left = DarkEnd(page, inside_x, inside_y, -1, 0), right = DarkEnd(page, inside_x, inside_y, 1, 0);
     const long top = DarkEnd(page, inside_x, inside_y, 0, -1), bottom = DarkEnd(page, inside_x, inside_y, 0, 1);
     EXPECT_NEAR(right - left + 1, 200, 1);
     EXPECT_NEAR(bottom - top + 1, 100, 1);
