@@ -38,9 +38,10 @@ void Stroke(cairo_t* cr, double width, double grey = 0) {
 
 // The wall band's stipple, the screen's close dots at the band's scale: four pixels
 // of the screen's ten-pixel band to a dot column, two to a dot row, every other row
-// shifted by half.
+// shifted by half. The tile is drawn in tenths of a millimetre, as cairo takes a
+// tile's size in whole units.
 CairoPattern WallDots() {
-    constexpr double cell = WallBandMm * 4 / 10, dot = WallBandMm / 10 / 2;
+    constexpr double tenths = 10, cell = WallBandMm * tenths * 4 / 10, dot = WallBandMm * tenths / 10 / 2;
     const cairo_rectangle_t extent{0, 0, cell, cell};
     const CairoSurface tile(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extent));
     const CairoContext cr = ContextFor(tile.get());
@@ -52,6 +53,9 @@ CairoPattern WallDots() {
     cairo_fill(cr.get());
     CairoPattern pattern(cairo_pattern_create_for_surface(tile.get()));
     cairo_pattern_set_extend(pattern.get(), CAIRO_EXTEND_REPEAT);
+    cairo_matrix_t toTenths;
+    cairo_matrix_init_scale(&toTenths, tenths, tenths);
+    cairo_pattern_set_matrix(pattern.get(), &toTenths);
     return pattern;
 }
 
@@ -71,16 +75,16 @@ bool WallOf(uint8_t side, const Box& room, Wall& wall) {
     }
 }
 
-// An opening from `from` to `to` mm along its wall, reaching `depth` into the band
-// beyond the inner face (negative: into the room).
-void OpeningPath(cairo_t* cr, const Wall& wall, double from, double to, double depth) {
+// The part of the wall from `from` to `to` mm along it, between `near` and `far` mm
+// beyond its inner face.
+void WallPart(cairo_t* cr, const Wall& wall, double from, double to, double near, double far) {
     const double x1 = wall.startX + wall.alongX * from, y1 = wall.startY + wall.alongY * from;
     const double x2 = wall.startX + wall.alongX * to, y2 = wall.startY + wall.alongY * to;
-    const double ox = -wall.intoX * depth, oy = -wall.intoY * depth;
-    cairo_move_to(cr, x1, y1);
-    cairo_line_to(cr, x2, y2);
-    cairo_line_to(cr, x2 + ox, y2 + oy);
-    cairo_line_to(cr, x1 + ox, y1 + oy);
+    const double nx = -wall.intoX * near, ny = -wall.intoY * near, fx = -wall.intoX * far, fy = -wall.intoY * far;
+    cairo_move_to(cr, x1 + nx, y1 + ny);
+    cairo_line_to(cr, x2 + nx, y2 + ny);
+    cairo_line_to(cr, x2 + fx, y2 + fy);
+    cairo_line_to(cr, x1 + fx, y1 + fy);
     cairo_close_path(cr);
 }
 
@@ -109,9 +113,10 @@ bool OpeningOn(const PaperOpening& o, const Box& room, int scale, Opening& out) 
     return true;
 }
 
-// The band is cleared where a door or window cuts the wall, wall lines and all.
+// The band is cleared where a door or window cuts the wall, wall lines and all; a hair
+// into the room too, or the smoothed edge of the inner line would show through.
 void ClearOpening(cairo_t* cr, const Opening& o) {
-    OpeningPath(cr, o.wall, o.from, o.to, WallBandMm + WallLine);
+    WallPart(cr, o.wall, o.from, o.to, -0.15, WallBandMm + WallLine);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_fill(cr);
     AcrossWall(cr, o.wall, o.from);

@@ -117,5 +117,25 @@ TEST_F(PaperMeasures, AnOpenEightyCentimetreDoorSwingsOnARadiusOfOneHundredSixty
     }
 }
 
+int Count(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+TEST_F(PaperMeasures, AViewerFindsEveryNameTheRoomsSizesAndTheScale) {
+    const std::string text = test::PdfText(dir.Path() / "plan.pdf");
+    // On the plan and in the legend; the piece outside the room in the legend only.
+    struct Name { const char* name; int times; };
+    for (const Name& n : {Name{"Stůl", 2}, Name{"Skříň šatní", 2}, Name{"Židle", 2}, Name{"Křeslo Žluťoučký kůň", 2},
+                          Name{"Bedna", 1}})
+        EXPECT_EQ(Count(text, n.name), n.times) << n.name << " in\n" << text;
+    // The length on its dimension line and in the title block's room size.
+    for (const Name& n : {Name{"100 × 50 cm", 1}, Name{"60 × 40 cm, mimo místnost", 1},
+                          Name{"Měřítko 1:50, papír A4", 1}, Name{"450 cm", 1}, Name{"380 cm", 2},
+                          Name{"Místnost 450 × 380 cm", 1}, Name{"obývák", 1}})
+        EXPECT_EQ(Count(text, n.name), n.times) << n.name << " in\n" << text;
+}
+
 }  // namespace
 }  // namespace zar
