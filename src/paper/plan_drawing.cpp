@@ -13,6 +13,8 @@ constexpr double WallLine = 0.5, PieceLine = 0.35, OpeningLine = 0.3, SwingLine 
 constexpr double GridGrey = 0.75;
 constexpr TextStyle NumberText{2.5, true}, NameText{2.5, false};
 constexpr double LabelPad = 0.8;
+// The least a number shrinks to on a small piece, and the room it keeps there.
+constexpr double LeastNumber = 1.2, TightPad = 0.3;
 // The dimension line's distance from the outer face of the wall, and the gap left
 // between that face and the lines that carry the room's corners out to it.
 constexpr double DimensionOffset = 6, ExtensionGap = 1, TickHalf = 0.9;
@@ -181,20 +183,28 @@ void DrawGrid(cairo_t* cr, const Box& room, int scale) {
 }
 
 // The number top left inside the piece and the name below it, or beside it on a piece
-// too low for two lines; a name that fits neither way is left to the legend, and a
-// number too big for its piece goes just outside its top-right corner.
+// too low for two lines; a name that fits neither way is left to the legend. A piece
+// too small for the number gets it smaller in its middle, and one too small even for
+// that just outside its top-right corner.
 void LabelPiece(Canvas& canvas, const PaperPiece& piece, const Box& b) {
     const std::string number = std::to_string(piece.number);
     const double numberWidth = PaperTextWidth(canvas.cr, NumberText, number);
-    const double nameWidth = piece.name.empty() ? 0 : PaperTextWidth(canvas.cr, NameText, piece.name);
     const double cap = CapHeight * NumberText.size, below = Descent * NameText.size;
     const double firstLine = b.y + LabelPad + cap;
     if (numberWidth + 2 * LabelPad > b.w || cap + 2 * LabelPad > b.h) {
-        PutText(canvas, b.x + b.w + LabelPad / 2, b.y + cap, NumberText, number);
+        const double size = std::min({NumberText.size, NumberText.size * (b.w - 2 * TightPad) / numberWidth,
+                                      (b.h - 2 * TightPad) / CapHeight});
+        if (size >= LeastNumber) {
+            const double width = numberWidth * size / NumberText.size;
+            PutText(canvas, b.x + (b.w - width) / 2, b.y + (b.h + CapHeight * size) / 2, {size, true}, number);
+        } else {
+            PutText(canvas, b.x + b.w + LabelPad / 2, b.y + cap, NumberText, number);
+        }
         return;
     }
     PutText(canvas, b.x + LabelPad, firstLine, NumberText, number);
     if (piece.name.empty()) return;
+    const double nameWidth = PaperTextWidth(canvas.cr, NameText, piece.name);
     const double secondLine = firstLine + 1.25 * NameText.size;
     if (nameWidth + 2 * LabelPad <= b.w && secondLine + below + LabelPad <= b.y + b.h)
         PutText(canvas, b.x + LabelPad, secondLine, NameText, piece.name);

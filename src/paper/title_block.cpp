@@ -6,7 +6,7 @@
 namespace zar {
 namespace {
 
-constexpr TextStyle NameText{4, true}, LineText{2.8, false}, CaptionText{2.2, false}, BarText{2.5, false};
+constexpr TextStyle NameText{4, true}, LineText{2.8, false}, CaptionText{2.2, false}, BarText{2, false};
 constexpr double Pad = 2, FrameLine = 0.35, BarHeight = 1.5;
 // Baselines below the top of the foot.
 constexpr double NameLine = 6, RoomLine = 10.5, ScaleLine = 14, CaptionLine = 17.3;

@@ -16,6 +16,7 @@
 #include "model/design.h"
 #include "paper/paper_file.h"
 #include "paper/paper_fixture.h"
+#include "support/pdf_pages.h"
 #include "support/disk.h"
 
 namespace zar {

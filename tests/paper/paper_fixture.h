@@ -1,11 +1,7 @@
 #pragma once
-// Designs for the paper tests, made with the model's own operations, and the paper read
-// back as a reader's tools see it: pixels at 100 a centimetre of paper (pdftoppm at 254
-// dots an inch), the text a viewer finds (pdftotext), the SVG's own lines.
+// Designs for the paper tests, made with the model's own operations.
 #include <cstdint>
-#include <filesystem>
 #include <string>
-#include <vector>
 
 #include "model/design.h"
 
@@ -22,22 +18,5 @@ int WindowOn(uint8_t wall, uint16_t along, uint16_t width);
 // 80 cm door open from its left jamb at 250 cm on the top wall, a window and more
 // pieces, one outside the room and one too small for its name at 1:50.
 void MeasuredDesign();
-
-// A page rendered in grey, one byte a pixel, 100 pixels a centimetre of paper.
-struct Raster {
-    int width = 0, height = 0;
-    std::vector<uint8_t> grey;
-    int At(long x, long y) const { return grey[static_cast<std::size_t>(y) * width + x]; }
-    bool Inside(long x, long y) const { return x >= 0 && y >= 0 && x < width && y < height; }
-    // Beyond the page counts as dark, so that a search outwards always ends.
-    bool Dark(long x, long y) const { return !Inside(x, y) || At(x, y) < 128; }
-};
-// The first page of the PDF through pdftoppm; an empty raster (and a failure) when it
-// cannot be read.
-Raster Rasterise(const std::filesystem::path& pdf, int dpi = 254);
-// What pdftotext gives, in reading order of the lines as laid out.
-std::string PdfText(const std::filesystem::path& pdf);
-// A tool's standard output and its exit code.
-std::string ToolOutput(const std::string& command, int* exitCode = nullptr);
 
 }  // namespace zar::test

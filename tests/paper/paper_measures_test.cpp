@@ -8,6 +8,7 @@
 
 #include "paper/paper_file.h"
 #include "paper/paper_fixture.h"
+#include "support/pdf_pages.h"
 #include "support/disk.h"
 
 namespace zar {
