@@ -162,16 +162,26 @@ std::string DoesNotFit(const PaperOptions& paper) {
     return why + " nevejde " + (paper.scale ? "v měřítku " + ScaleText(paper.scale) : "ani v měřítku 1:200");
 }
 
-bool Written(const Request& request, const std::filesystem::path& picture) {
-    if (request.printView || request.output == Output::Pcx) DrawPrintView();
+// Writes what was asked for; the reason when nothing could be written.
+std::string Written(const Request& request, const std::filesystem::path& file) {
+    const std::string cannot = Cp852ToUtf8("Soubor nelze uložit."_cp);
     switch (request.output) {
-        case Output::Pcx: return WritePictureFile(picture.string()) == FileError::None;
-        // The picture writer puts its file in place whole on its own; a PNG needs the same.
         case Output::Png:
-            return ReplaceFile(picture, [](const std::string& file) { return WriteSnapshot(file); });
-        default: break;
+            if (request.printView) DrawPrintView();
+            // The picture writer puts its file in place whole on its own; a PNG needs the same.
+            return ReplaceFile(file, [](const std::string& name) { return WriteSnapshot(name); }) ? "" : cannot;
+        case Output::Pcx:
+            DrawPrintView();
+            return WritePictureFile(file.string()) == FileError::None ? "" : cannot;
+        case Output::Pdf:
+        case Output::Svg: {
+            const PaperFormat format = request.output == Output::Pdf ? PaperFormat::Pdf : PaperFormat::Svg;
+            const PaperOutcome outcome = WritePaperFile(file.string(), format, request.paper);
+            if (!outcome.fits) return DoesNotFit(request.paper);
+            return outcome.error == FileError::None ? "" : cannot;
+        }
     }
-    return false;
+    return cannot;
 }
 
 int Render(const Request& request, const std::filesystem::path& picture) {
@@ -184,20 +194,8 @@ int Render(const Request& request, const std::filesystem::path& picture) {
         return Failed;
     }
     ShowOpenedDesign(contents, baseName);
-    bool written;
-    if (OnPaper(request.output)) {
-        const PaperFormat format = request.output == Output::Pdf ? PaperFormat::Pdf : PaperFormat::Svg;
-        const PaperOutcome outcome = WritePaperFile(picture.string(), format, request.paper);
-        if (!outcome.fits) {
-            Say(request.picture + ": " + DoesNotFit(request.paper));
-            return Failed;
-        }
-        written = outcome.error == FileError::None;
-    } else {
-        written = Written(request, picture);
-    }
-    if (!written) {
-        Say(request.picture + ": " + Cp852ToUtf8("Soubor nelze uložit."_cp));
+    if (const std::string why = Written(request, picture); !why.empty()) {
+        Say(request.picture + ": " + why);
         return Failed;
     }
     return Rendered;
