@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/best_time.h"
 #include "files/design_file.h"
 #include "fuzz/sample_designs.h"
 #include "model/design.h"
@@ -24,25 +25,9 @@
 namespace {
 
 using namespace zar;
+using bench::MsPer;
 using Clock = std::chrono::steady_clock;
 
-// Milliseconds per call: the best of five rounds of about a fifth of the time each.
-template <typename Work>
-double MsPer(Work work, double seconds) {
-    double best = 1e300;
-    for (int round = 0; round < 5; ++round) {
-        long calls = 0;
-        const auto start = Clock::now();
-        double elapsed = 0;
-        do {
-            work();
-            ++calls;
-            elapsed = std::chrono::duration<double>(Clock::now() - start).count();
-        } while (elapsed < seconds / 5);
-        best = std::min(best, elapsed * 1000 / calls);
-    }
-    return best;
-}
 
 struct Run {
     double ms = 0;

@@ -50,6 +50,16 @@ std::vector<std::string> Entries(const std::filesystem::path& dir) {
     return names;
 }
 
+// zar-render with the arguments on the fixture design, in a fresh directory that the
+// caller keeps: it must succeed silently and leave just the file it was asked for.
+void RenderSilently(const std::vector<std::string>& args, const std::string& made) {
+    test::WriteBytes("plan.rzv", test::FixtureDesignFile());
+    const Outcome run = Render(std::filesystem::current_path(), args);
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out + run.err, "");
+    EXPECT_EQ(Entries(std::filesystem::current_path()), (std::vector<std::string>{made, "plan.rzv"}));
+}
+
 // The editor opens the fixture, shows the print view and writes its picture.
 ProgramRun EditorRun() {
     ProgramRun run = test::NewRun();
@@ -74,12 +84,8 @@ TEST(RenderDesign, PicturesAreWhatTheEditorShowsAndWrites) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
         test::TestDirectory dir;
-        test::WriteBytes("plan.rzv", test::FixtureDesignFile());
-        const Outcome run = Render(dir.Path(), c.args);
-        EXPECT_EQ(run.code, 0) << run.err;
-        EXPECT_EQ(run.out + run.err, "");
+        RenderSilently(c.args, c.made);
         EXPECT_EQ(test::ReadBytes(dir.Path() / c.made), test::ReadBytes(c.same));
-        EXPECT_EQ(Entries(dir.Path()), (std::vector<std::string>{c.made, "plan.rzv"}));
     }
 }
 
@@ -181,11 +187,7 @@ TEST(RenderDesign, PlansOnPaperAsAsked) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
         test::TestDirectory dir;
-        test::WriteBytes("plan.rzv", test::FixtureDesignFile());
-        const Outcome run = Render(dir.Path(), c.args);
-        EXPECT_EQ(run.code, 0) << run.err;
-        EXPECT_EQ(run.out + run.err, "");
-        EXPECT_EQ(Entries(dir.Path()), (std::vector<std::string>{c.made, "plan.rzv"}));
+        RenderSilently(c.args, c.made);
         const Bytes file = test::ReadBytes(c.made);
         const std::string text(file.begin(), file.end());
         if (text.rfind("%PDF-", 0) == 0) {

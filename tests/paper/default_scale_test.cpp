@@ -54,13 +54,7 @@ TEST_P(DefaultScale, IsTheLargestThatFitsAndEverythingStaysInsideTheMargins) {
     EXPECT_NEAR(page.width, across * 5, 1);
     EXPECT_NEAR(page.height, down * 5, 1);
     // Nothing in the 10 mm margins; a pixel's worth of smoothing at their inner edge.
-    const long margin = 10 * 5 - 1;
-    long inked = 0;
-    for (long y = 0; y < page.height; ++y)
-        for (long x = 0; x < page.width; ++x)
-            if ((x < margin || y < margin || x >= page.width - margin || y >= page.height - margin) && page.At(x, y) < 250)
-                ++inked;
-    EXPECT_EQ(inked, 0);
+    EXPECT_EQ(test::InkWithinEdges(page, 10 * 5 - 1), 0);
 
     // Unless a scale was asked for, one step larger does not fit.
     for (std::size_t i = 1; i < PaperScales.size() && r.options.scale == 0; ++i) {

@@ -100,13 +100,8 @@ TEST_P(HostileDesign, GivesAWholePageThatKeepsToItsPlace) {
     }
     const test::Raster page = test::Rasterise("plan.pdf", 127);
     ASSERT_GT(page.width, 0);
-    const long margin = 10 * 5 - 1;
-    long inked = 0;
-    for (long y = 0; y < page.height; ++y)
-        for (long x = 0; x < page.width; ++x)
-            if ((x < margin || y < margin || x >= page.width - margin || y >= page.height - margin) && page.At(x, y) < 250)
-                ++inked;
-    EXPECT_EQ(inked, 0);
+    // Nothing in the 10 mm margins; a pixel's worth of smoothing at their inner edge.
+    EXPECT_EQ(test::InkWithinEdges(page, 10 * 5 - 1), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, HostileDesign,

@@ -1,69 +1,46 @@
 #include "paper/paper_fixture.h"
-#include "support/pdf_pages.h"
 
 #include "gfx/cp852.h"
 #include "model/scaling.h"
-#include "model/model_fixtures.h"
-#include "support/disk.h"
+#include "render/fixtures.h"
 
 namespace zar::test {
 
 void PaperRoom(uint16_t widthCm, uint16_t heightCm, const std::string& name) {
-    FreshModel();
-    SetUpRoom(widthCm, heightCm);
+    FreshScreen();
+    MakeRoom(widthCm, heightCm);
     Room& room = TheDesign.room;
-    room.RoomExists = true;
     room.DesignNamed = !name.empty();
     room.DesignFileName = name;
 }
 
 int PieceAt(uint16_t xCm, uint16_t yCm, uint16_t widthCm, uint16_t heightCm, const std::string& cp852Name) {
     const Room& room = TheDesign.room;
-    PlanItem p;
-    p.WidthCm = widthCm;
-    p.HeightCm = heightCm;
-    p.WidthPx = CmToPx(widthCm);
-    p.HeightPx = CmToPx(heightCm);
-    p.Left = static_cast<uint16_t>(room.Left + CmToPx(xCm));
-    p.Top = static_cast<uint16_t>(room.Top + CmToPx(yCm));
-    p.Name.Set(cp852Name);
-    p.StateCode = LabelModeFor(p);
-    return Add(TheDesign.furniture, p);
+    const int k = AddPiece(static_cast<uint16_t>(room.Left + CmToPx(xCm)), static_cast<uint16_t>(room.Top + CmToPx(yCm)),
+                           widthCm, heightCm, 0, cp852Name);
+    TheDesign.furniture[k].StateCode = LabelModeFor(TheDesign.furniture[k]);
+    return k;
 }
 
 namespace {
 
-// The fields the wall menu gives a new opening, which the tests of the editor check.
-PlanItem Opening(uint8_t wall, uint16_t along, uint16_t width) {
-    const Room& room = TheDesign.room;
-    const uint16_t tw = PxToCm(WallBand);
-    const bool alongX = wall == WallTop || wall == WallBottom;
-    PlanItem item;
-    item.WidthCm = alongX ? width : tw;
-    item.HeightCm = alongX ? tw : width;
+// The half of each wall whose distances run from its top or left end.
+Half NearHalf(uint8_t wall) {
     switch (wall) {
-        case WallTop: item.OffsetXCm = along; item.OffsetYCm = tw; break;
-        case WallLeft: item.OffsetXCm = tw; item.OffsetYCm = along; break;
-        case WallRight: item.OffsetXCm = room.WidthCm; item.OffsetYCm = along; break;
-        default: item.OffsetXCm = along; item.OffsetYCm = room.HeightCm; break;
+        case WallTop: return Half::TopLeft;
+        case WallLeft: return Half::LeftUpper;
+        case WallRight: return Half::RightUpper;
+        default: return Half::BottomLeft;
     }
-    item.WidthPx = CmToPx(item.WidthCm);
-    item.HeightPx = CmToPx(item.HeightCm);
-    item.Left = static_cast<uint16_t>(wall == WallLeft ? room.Left - CmToPx(item.OffsetXCm) : room.Left + CmToPx(item.OffsetXCm));
-    item.Top = static_cast<uint16_t>(wall == WallTop ? room.Top - CmToPx(item.OffsetYCm) : room.Top + CmToPx(item.OffsetYCm));
-    item.StateCode = wall;
-    return item;
 }
 
 }  // namespace
 
 int DoorOn(uint8_t wall, uint16_t along, uint16_t width, uint8_t swing) {
-    PlanItem door = Opening(wall, along, width);
-    door.StateCode = WithSwing(door.StateCode, swing);
-    return Add(TheDesign.doors, door);
+    return AddDoor(NearHalf(wall), width, along, swing);
 }
 
-int WindowOn(uint8_t wall, uint16_t along, uint16_t width) { return Add(TheDesign.windows, Opening(wall, along, width)); }
+int WindowOn(uint8_t wall, uint16_t along, uint16_t width) { return AddWindow(NearHalf(wall), width, along); }
 
 void MeasuredDesign() {
     PaperRoom(450, 380);

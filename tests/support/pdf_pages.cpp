@@ -28,6 +28,15 @@ std::string Quoted(const std::filesystem::path& path) { return "'" + path.string
 
 }  // namespace
 
+long InkWithinEdges(const Raster& page, long border) {
+    long inked = 0;
+    for (long y = 0; y < page.height; ++y)
+        for (long x = 0; x < page.width; ++x)
+            if ((x < border || y < border || x >= page.width - border || y >= page.height - border) && page.At(x, y) < 250)
+                ++inked;
+    return inked;
+}
+
 Raster Rasterise(const std::filesystem::path& pdf, int dpi) {
     Raster raster;
     const std::filesystem::path out = pdf.parent_path() / (pdf.stem().string() + "-raster");

@@ -17,6 +17,9 @@ struct Raster {
     // Beyond the page counts as dark, so that a search outwards always ends.
     bool Dark(long x, long y) const { return !Inside(x, y) || At(x, y) < 128; }
 };
+// The pixels not quite white within `border` pixels of the page's edges: what was
+// drawn in its margins.
+long InkWithinEdges(const Raster& page, long border);
 // The first page of the PDF through pdftoppm; an empty raster (and a failure) when it
 // cannot be read.
 Raster Rasterise(const std::filesystem::path& pdf, int dpi = 254);
