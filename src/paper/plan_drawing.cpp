@@ -42,7 +42,7 @@ void Stroke(cairo_t* cr, double width, double grey = 0) {
 // of the screen's ten-pixel band to a dot column, two to a dot row, every other row
 // shifted by half. The tile is drawn in tenths of a millimetre, as cairo takes a
 // tile's size in whole units.
-CairoPattern WallDots() {
+CairoPattern MakeWallDots() {
     constexpr double tenths = 10, cell = WallBandMm * tenths * 4 / 10, dot = WallBandMm * tenths / 10 / 2;
     const cairo_rectangle_t extent{0, 0, cell, cell};
     const CairoSurface tile(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extent));
@@ -59,6 +59,13 @@ CairoPattern WallDots() {
     cairo_matrix_init_scale(&toTenths, tenths, tenths);
     cairo_pattern_set_matrix(pattern.get(), &toTenths);
     return pattern;
+}
+
+// One tile for the whole process, never changed: cairo 1.16's SVG surface loses
+// every drawn tile but the last when each page brings a tile of its own.
+cairo_pattern_t* WallDots() {
+    static const CairoPattern dots = MakeWallDots();
+    return dots.get();
 }
 
 struct Wall {
@@ -165,8 +172,7 @@ void DrawWalls(cairo_t* cr, const Box& room) {
     Rectangle(cr, outer);
     Rectangle(cr, room);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    const CairoPattern dots = WallDots();
-    cairo_set_source(cr, dots.get());
+    cairo_set_source(cr, WallDots());
     cairo_fill(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     // Both lines lie on the wall: the floor inside the inner one is the room's size.
