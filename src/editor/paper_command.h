@@ -2,6 +2,7 @@
 // Alt+P: the plan on paper, as NAME.pdf beside the design. The drawing belongs to the
 // native programs, which register it; without it (the web page) the key does nothing.
 #include <string>
+#include <string_view>
 
 #include "files/file_error.h"
 

@@ -1,8 +1,5 @@
 #include "paper/plan_on_paper.h"
 
-#include <algorithm>
-
-#include "gfx/cp852.h"
 #include "model/design.h"
 #include "model/placement.h"
 #include "paper/paper_text.h"
@@ -21,10 +18,6 @@ PaperOpening OpeningOf(const PlanItem& item, bool door) {
     o.swing = door && swing <= 2 ? swing : 0;
     return o;
 }
-
-// The pixel position turned back into centimetres, kept off the walls: a piece the
-// screen shows inside would otherwise touch a wall by the rounding of its pixels.
-double Within(double cm, uint16_t size, uint16_t room) { return std::clamp(cm, 0.0, std::max(0.0, static_cast<double>(room) - size)); }
 
 }  // namespace
 
@@ -47,9 +40,11 @@ PlanOnPaper CurrentPlan() {
         piece.widthCm = item.WidthCm;
         piece.heightCm = item.HeightCm;
         piece.inRoom = PieceInsideRoom(k);
+        // A piece the screen shows strictly inside stays inside on paper: its pixel size
+        // is its size rounded once, less than a pixel's worth of centimetres away.
         if (piece.inRoom) {
-            piece.x = Within((item.Left - room.Left) / room.ScaleFactor, item.WidthCm, room.WidthCm);
-            piece.y = Within((item.Top - room.Top) / room.ScaleFactor, item.HeightCm, room.HeightCm);
+            piece.x = (item.Left - room.Left) / room.ScaleFactor;
+            piece.y = (item.Top - room.Top) / room.ScaleFactor;
         }
         plan.pieces.push_back(piece);
     }

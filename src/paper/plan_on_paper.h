@@ -31,8 +31,8 @@ struct PlanOnPaper {
     std::vector<PaperOpening> doors, windows;
 };
 
-// The current design. Furniture lives in screen pixels; its place in centimetres is
-// that of its pixels, kept inside the room when the screen shows it inside.
+// The current design. Furniture lives in screen pixels, so its place in centimetres is
+// that of its pixels; doors and windows keep theirs in centimetres.
 PlanOnPaper CurrentPlan();
 
 // The design's name for the title: its file's base name, or a text saying it has none.
