@@ -48,8 +48,8 @@ int Wrong(const std::string& why) {
 
 constexpr const char* Usage =
     "Použití: zar-render NÁVRH.rzv OBRÁZEK.png|OBRÁZEK.pcx [--print]\n"
-    "        zar-render NÁVRH.rzv PLÁN.pdf|PLÁN.svg [--scale 1:N] [--paper A4|A3|Letter]\n"
-    "                   [--portrait|--landscape]\n"
+    "         zar-render NÁVRH.rzv PLÁN.pdf|PLÁN.svg [--scale 1:N] [--paper A4|A3|Letter]\n"
+    "                    [--portrait|--landscape]\n"
     "Nakreslí návrh bez okna, kódem programu ZAR.\n"
     "\n"
     "  OBRÁZEK.png   obrazovka editoru po otevření návrhu\n"
