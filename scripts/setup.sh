@@ -22,8 +22,12 @@ install_missing() {
 setup_zar() {
     local what=$1
     [ "$what" = program ] && program_is_built && return 0
-    local packages=(g++ cmake make pkg-config libsdl2-dev libx11-dev libxext-dev libpng-dev)
+    # The plan on paper: cairo, and the font it writes its texts in.
+    local packages=(g++ cmake make pkg-config libsdl2-dev libx11-dev libxext-dev libpng-dev
+                    libcairo2-dev fonts-dejavu-core)
     if [ "$what" = tests ]; then
+        # The paper's pages read back as pixels and as text.
+        packages+=(poppler-utils)
         # The real window, the installed desktop entry, metainfo, file type and package,
         # the fuzzers.
         packages+=(libgtest-dev xvfb xdotool x11-apps x11-utils imagemagick

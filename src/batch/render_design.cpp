@@ -18,6 +18,8 @@
 #include "files/file_names.h"
 #include "files/picture_file.h"
 #include "gfx/cp852.h"
+#include "paper/paper_file.h"
+#include "paper/paper_options.h"
 #include "platform/backend.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/snapshot.h"
@@ -28,14 +30,18 @@ namespace {
 
 constexpr int Rendered = 0, Failed = 1, WrongUsage = 2;
 
-enum class Format { Png, Pcx };
+enum class Output { Png, Pcx, Pdf, Svg };
 
 struct Request {
     std::string design, picture;
+    std::optional<Output> output;  // --format; else the picture's extension says
     bool printView = false;
-    std::optional<Format> format;  // --format; else the picture's extension says
-    int size = 0;                   // --size; 0 for the screen's own size
+    int size = 0;  // --size; 0 for the screen's own size
+    PaperOptions paper;
+    bool paperAsked = false;  // an option of the paper was given
 };
+
+bool OnPaper(Output output) { return output == Output::Pdf || output == Output::Svg; }
 
 void Say(const std::string& line) { std::fprintf(stderr, "zar-render: %s\n", line.c_str()); }
 
@@ -45,28 +51,42 @@ int Wrong(const std::string& why) {
 }
 
 constexpr const char* Usage =
-    "Použití: zar-render NÁVRH.rzv OBRÁZEK.png|OBRÁZEK.pcx [VOLBY]\n"
+    "Použití: zar-render NÁVRH.rzv OBRÁZEK.png|OBRÁZEK.pcx [--print] [--size=N]\n"
+    "         zar-render NÁVRH.rzv PLÁN.pdf|PLÁN.svg [--scale 1:N] [--paper A4|A3|Letter]\n"
+    "                    [--portrait|--landscape]\n"
+    "         zar-render --format=png|pcx|pdf|svg NÁVRH.rzv SOUBOR\n"
     "Nakreslí návrh bez okna, kódem programu ZAR.\n"
     "\n"
     "  OBRÁZEK.png       obrazovka editoru po otevření návrhu\n"
-    "  OBRÁZEK.pcx       obrázek, jaký uloží \"Tisknout\" (vždy tiskový náhled)\n"
-    "  --print           do PNG místo obrazovky tiskový náhled\n"
-    "  --format=png|pcx  formát obrázku, ať má jméno jakoukoli koncovku\n"
+    "  --print           do PNG místo ní tiskový náhled\n"
     "  --size=N          PNG nejvýše N bodů na delší straně (náhled návrhu)\n"
+    "  OBRÁZEK.pcx       obrázek, jaký uloží \"Tisknout\" (vždy tiskový náhled)\n"
+    "  PLÁN.pdf          plán na papír ve skutečném měřítku, s legendou nábytku\n"
+    "  PLÁN.svg          týž plán jako SVG, v milimetrech papíru\n"
+    "  --scale 1:N       měřítko 1:20, 1:25, 1:50, 1:100 nebo 1:200; bez volby\n"
+    "                    největší, v jakém se plán na papír vejde\n"
+    "  --paper P         papír A4 (bez volby), A3 nebo Letter\n"
+    "  --portrait        papír na výšku, --landscape na šířku; bez volby tak,\n"
+    "                    aby vyšlo větší měřítko\n"
+    "  --format=F        formát souboru, ať má jméno jakoukoli koncovku\n"
     "\n"
-    "Poškozený návrh ohlásí stejnou chybou jako editor a skončí s kódem 1;\n"
-    "obrázek pak nevznikne. Chybné volby končí s kódem 2.\n";
+    "Poškozený návrh ohlásí stejnou chybou jako editor a skončí s kódem 1,\n"
+    "stejně jako plán, který se na papír nevejde; soubor pak nevznikne.\n"
+    "Chybné volby končí s kódem 2.\n";
 
-struct FormatName {
+struct OutputKind {
     std::string_view name, extension;
-    Format format;
+    Output output;
 };
-constexpr FormatName Formats[] = {
-    {"png", ".png", Format::Png},
-    {"pcx", PictureExtension, Format::Pcx},
+constexpr OutputKind Outputs[] = {
+    {"png", ".png", Output::Png},
+    {"pcx", PictureExtension, Output::Pcx},
+    {"pdf", PdfExtension, Output::Pdf},
+    {"svg", SvgExtension, Output::Svg},
 };
 
-// Each returns an empty string, or why the value will not do.
+// Each puts an option, and its value when it has one, into the request; the answer is
+// empty, or why the value will not do.
 using Apply = std::string (*)(Request&, std::string_view value);
 
 std::string TakePrint(Request& request, std::string_view) {
@@ -75,12 +95,12 @@ std::string TakePrint(Request& request, std::string_view) {
 }
 
 std::string TakeFormat(Request& request, std::string_view value) {
-    for (const FormatName& f : Formats)
-        if (value == f.name) {
-            request.format = f.format;
+    for (const OutputKind& k : Outputs)
+        if (value == k.name) {
+            request.output = k.output;
             return {};
         }
-    return "--format čeká png nebo pcx, ne \"" + std::string(value) + "\"";
+    return "--format čeká png, pcx, pdf nebo svg, ne \"" + std::string(value) + "\"";
 }
 
 std::string TakeSize(Request& request, std::string_view value) {
@@ -92,15 +112,39 @@ std::string TakeSize(Request& request, std::string_view value) {
     return {};
 }
 
+std::string TakeScale(Request& request, std::string_view value) {
+    request.paperAsked = true;
+    return ScaleNamed(value, request.paper.scale) ? std::string()
+                                                  : "měřítko musí být 1:20, 1:25, 1:50, 1:100 nebo 1:200";
+}
+
+std::string TakePaper(Request& request, std::string_view value) {
+    request.paperAsked = true;
+    return PaperNamed(value, request.paper.paper) ? std::string() : "papír musí být A4, A3 nebo Letter";
+}
+
+std::string TakeOrientation(Request& request, Orientation orientation) {
+    request.paperAsked = true;
+    if (request.paper.orientation != Orientation::Best && request.paper.orientation != orientation)
+        return "--portrait a --landscape nejdou spolu";
+    request.paper.orientation = orientation;
+    return {};
+}
+
+std::string TakePortrait(Request& request, std::string_view) { return TakeOrientation(request, Orientation::Portrait); }
+std::string TakeLandscape(Request& request, std::string_view) {
+    return TakeOrientation(request, Orientation::Landscape);
+}
+
 struct Option {
     std::string_view name;
     bool takesValue;  // as the next argument or after "="
     Apply apply;
 };
 constexpr Option Options[] = {
-    {"--print", false, TakePrint},
-    {"--format", true, TakeFormat},
-    {"--size", true, TakeSize},
+    {"--print", false, TakePrint},       {"--format", true, TakeFormat},      {"--size", true, TakeSize},
+    {"--scale", true, TakeScale},        {"--paper", true, TakePaper},        {"--portrait", false, TakePortrait},
+    {"--landscape", false, TakeLandscape},
 };
 
 // Takes argument i, an option, and the value after it if it has one. Returns -1, or
@@ -140,10 +184,14 @@ int Parse(int argc, char** argv, Request& request) {
     if (names.size() != 2) return Wrong("čeká se návrh a obrázek");
     request.design = names[0];
     request.picture = names[1];
-    for (const FormatName& f : Formats)
-        if (!request.format && HasExtension(request.picture, f.extension)) request.format = f.format;
-    if (!request.format) return Wrong("obrázek musí končit .png nebo .pcx, jinak formát určí volba --format");
-    if (request.size > 0 && request.format != Format::Png) return Wrong("--size platí jen pro obrázek PNG");
+    for (const OutputKind& k : Outputs)
+        if (!request.output && HasExtension(request.picture, k.extension)) request.output = k.output;
+    if (!request.output)
+        return Wrong("obrázek musí končit .png, .pcx, .pdf nebo .svg, jinak formát určí volba --format");
+    if (request.size > 0 && request.output != Output::Png) return Wrong("--size platí jen pro obrázek PNG");
+    if (OnPaper(*request.output) && request.printView) return Wrong("--print platí jen pro obrázek PNG nebo PCX");
+    if (!OnPaper(*request.output) && request.paperAsked)
+        return Wrong("--scale, --paper, --portrait a --landscape platí jen pro PDF a SVG");
     return -1;
 }
 
@@ -152,6 +200,38 @@ bool WritePng(const std::string& file, int size) {
     if (size == 0) return WriteSnapshot(file);
     const ScaledScreen scaled = ScaleScreen(Screen(), size);
     return WritePalettePng(file, scaled.width, scaled.height, scaled.pixels.data());
+}
+
+// Why the plan could not go on the paper asked for.
+std::string DoesNotFit(const PaperOptions& paper) {
+    std::string why = "plán se na papír " + std::string(SizeOf(paper.paper).name);
+    if (paper.orientation == Orientation::Portrait) why += " na výšku";
+    if (paper.orientation == Orientation::Landscape) why += " na šířku";
+    return why + " nevejde " + (paper.scale ? "v měřítku " + ScaleText(paper.scale) : "ani v měřítku 1:200");
+}
+
+// Writes what was asked for; the reason when nothing could be written.
+std::string Written(const Request& request, const std::filesystem::path& file) {
+    const std::string cannot = Cp852ToUtf8("Soubor nelze uložit."_cp);
+    switch (*request.output) {
+        case Output::Png:
+            if (request.printView) DrawPrintView();
+            // The picture writer puts its file in place whole on its own; a PNG needs the same.
+            return ReplaceFile(file, [size = request.size](const std::string& name) { return WritePng(name, size); })
+                       ? ""
+                       : cannot;
+        case Output::Pcx:
+            DrawPrintView();
+            return WritePictureFile(file.string()) == FileError::None ? "" : cannot;
+        case Output::Pdf:
+        case Output::Svg: {
+            const PaperFormat format = *request.output == Output::Pdf ? PaperFormat::Pdf : PaperFormat::Svg;
+            const PaperOutcome outcome = WritePaperFile(file.string(), format, request.paper);
+            if (!outcome.fits) return DoesNotFit(request.paper);
+            return outcome.error == FileError::None ? "" : cannot;
+        }
+    }
+    return cannot;
 }
 
 int Render(const Request& request, const std::filesystem::path& picture) {
@@ -164,14 +244,8 @@ int Render(const Request& request, const std::filesystem::path& picture) {
         return Failed;
     }
     ShowOpenedDesign(contents, baseName);
-    const bool pcx = request.format == Format::Pcx;
-    if (request.printView || pcx) DrawPrintView();
-    // The picture writer puts its file in place whole on its own; a PNG needs the same.
-    const bool written =
-        pcx ? WritePictureFile(picture.string()) == FileError::None
-            : ReplaceFile(picture, [size = request.size](const std::string& file) { return WritePng(file, size); });
-    if (!written) {
-        Say(request.picture + ": " + Cp852ToUtf8("Soubor nelze uložit."_cp));
+    if (const std::string why = Written(request, picture); !why.empty()) {
+        Say(request.picture + ": " + why);
         return Failed;
     }
     return Rendered;

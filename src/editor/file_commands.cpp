@@ -29,11 +29,11 @@ bool Refused(FileError error) {
     return false;
 }
 
+}  // namespace
+
 bool OverwriteRefused(const std::string& fileName) {
     return FileExists(fileName) && !YesNoBox("Potvrzení"_cp, "Soubor s tímto jménem již existuje. Má se přepsat ?"_cp);
 }
-
-}  // namespace
 
 std::string_view DesignFileMessage(FileError error) {
     switch (error) {

@@ -146,6 +146,8 @@ $packaged"
         appstreamcli validate-tree --no-net --pedantic unpacked >tree.txt 2>&1 || fail "appstreamcli validate-tree: $(cat tree.txt)"
         [ "$(dpkg-deb -f "$deb" Package)" = zar ] || fail "package name $(dpkg-deb -f "$deb" Package)"
         dpkg-deb -f "$deb" Depends | grep -q libsdl2 || fail "package depends on: $(dpkg-deb -f "$deb" Depends)"
+        dpkg-deb -f "$deb" Depends | grep -q libcairo2 || fail "package depends on: $(dpkg-deb -f "$deb" Depends)"
+        [ "$(dpkg-deb -f "$deb" Recommends)" = fonts-dejavu-core ] || fail "package recommends: $(dpkg-deb -f "$deb" Recommends)"
         # The summary once, as the first line; the long description below it.
         description=$(dpkg-deb -f "$deb" Description)
         [ "$(head -n 1 <<<"$description")" = "room furniture planner" ] && \

@@ -1,8 +1,8 @@
 #!/bin/bash
 # The real window under Xvfb: no display is a start-up failure; the window has the program's icon; the screen scaled by a
 # whole factor, the arrow drawn over it, and pixel for pixel the screen of the scripted run; the window never to be made
-# smaller than the screen, keys and clicks taken, no window for --help, --version or a wrong command line, and the quit
-# key ending the program through its question.
+# smaller than the screen, keys and clicks taken, no window for --help, --version or a wrong command line, the quit key
+# ending the program through its question, and Alt+P writing the plan on paper.
 # Usage: real_window.sh ZAR ZAR_SCRIPT
 set -u
 ZAR=$(realpath "$1")
@@ -170,5 +170,24 @@ code=$?
 zar_pid=
 [ "$code" = 0 ] || fail "zar ended with exit code $code"
 grep -q "^ZAR - navrh rozmisteni nabytku v mistnosti$" out.txt || fail "no quit lines: $(cat out.txt)"
+
+# The plan on paper from the window: Alt+P writes the opened design's PDF beside it.
+printf 'key alt+n\ntype 500\nkey tab\ntype 400\nkey enter\nkey alt+j\ntype plan\nkey enter\nwait 500\n' >room.txt
+"$ZAR_SCRIPT" --out "$work" room.txt -- -n >/dev/null
+[ -f plan.rzv ] || fail "the scripted run saved no design"
+"$ZAR" -n plan.rzv >out.txt 2>err.txt &
+zar_pid=$!
+win=$(timeout 10 xdotool search --sync --name '^ZAR' | head -n 1)
+[ -n "$win" ] || fail "no window for the design (stderr: $(cat err.txt))"
+sleep 0.5
+xdotool key --window "$win" alt+p
+for _ in $(seq 50); do [ -s plan.pdf ] && break; sleep 0.1; done
+[ "$(head -c 5 plan.pdf 2>/dev/null)" = "%PDF-" ] || fail "Alt+P wrote no plan.pdf (stderr: $(cat err.txt))"
+xdotool key --window "$win" alt+k
+sleep 0.3
+xdotool key --window "$win" Return
+for _ in $(seq 50); do kill -0 "$zar_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$zar_pid" 2>/dev/null && fail "zar still runs after the second quit"
+zar_pid=
 echo "real window: ok"
 exit 0
