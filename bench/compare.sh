@@ -83,7 +83,7 @@ idle_and_motion() {
 
 for ((round = 1; round <= ROUNDS; round++)); do
     for i in "${!zars[@]}"; do
-        start_program '^ZAR$' "${zars[i]}" -n
+        start_program 'ZAR' "${zars[i]}" -n
         # A 500 x 400 cm room: the window is the screen scaled by 2.
         xdotool key --window "$win" alt+n; sleep 0.6
         xdotool type --window "$win" --delay 250 500; sleep 0.4

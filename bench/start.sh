@@ -26,7 +26,7 @@ cd "$BENCH_WORK" || exit 1
 
 # Starts the build, leaving it running as pid; sets times to its window and drawing times.
 timed_start() {
-    start_timed '^ZAR$' 200 "$1" -n
+    start_timed 'ZAR' 200 "$1" -n
     times="$window_ms $drawing_ms"
 }
 

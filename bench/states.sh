@@ -31,7 +31,7 @@ cd "$BENCH_WORK" || exit 1
 # Starts zar in the work folder with ARGS, waits for its window's first drawing.
 start_zar() {
     stats=$BENCH_WORK/stats.$RANDOM
-    ZAR_STATS=$stats start_timed '^ZAR$' 0 "$ZAR" "$@"
+    ZAR_STATS=$stats start_timed 'ZAR' 0 "$ZAR" "$@"
     zar_pid=$pid
     sleep 1
 }

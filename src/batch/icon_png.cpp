@@ -6,8 +6,6 @@
 #include <memory>
 #include <vector>
 
-#include "gfx/colours.h"
-
 namespace zar {
 namespace {
 
@@ -18,8 +16,8 @@ struct FileCloser {
 }  // namespace
 
 bool WriteIconPng(const std::string& path, const Icon& icon, int size) {
-    if (size < 16 || size % 16 != 0) return false;
-    const int factor = size / 16;
+    const std::vector<uint8_t> rgba = IconRgba(icon, size);
+    if (rgba.empty()) return false;
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
     if (!file) return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -34,22 +32,8 @@ bool WriteIconPng(const std::string& path, const Icon& icon, int size) {
                  PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
-    std::vector<png_byte> row(static_cast<std::size_t>(size) * 4);
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            const uint8_t colour = icon[static_cast<std::size_t>((x / factor) * 16 + y / factor)];
-            png_byte* px = &row[static_cast<std::size_t>(x) * 4];
-            if (colour == Transparent) {
-                px[0] = px[1] = px[2] = px[3] = 0;
-            } else {
-                px[0] = Palette[colour].r;
-                px[1] = Palette[colour].g;
-                px[2] = Palette[colour].b;
-                px[3] = 255;
-            }
-        }
-        png_write_row(png, row.data());
-    }
+    for (int y = 0; y < size; ++y)
+        png_write_row(png, const_cast<png_bytep>(&rgba[static_cast<std::size_t>(y) * static_cast<std::size_t>(size) * 4]));
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return std::fflush(file.get()) == 0;

@@ -2,12 +2,9 @@
 // The program's icon for the desktop, made at build time from its own icon art.
 #include <string>
 
-#include "render/icons.h"
+#include "render/desktop_icon.h"
 
 namespace zar {
-
-// A room outline with its dimension marks: what the program is about.
-inline constexpr int DesktopIcon = IconNewRoom;
 
 // Writes the icon as an RGBA PNG of size x size pixels (a multiple of 16): each pixel
 // a square of its colour, transparent where the icon is.

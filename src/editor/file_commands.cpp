@@ -29,11 +29,11 @@ bool Refused(FileError error) {
     return false;
 }
 
+}  // namespace
+
 bool OverwriteRefused(const std::string& fileName) {
     return FileExists(fileName) && !YesNoBox("Potvrzení"_cp, "Soubor s tímto jménem již existuje. Má se přepsat ?"_cp);
 }
-
-}  // namespace
 
 std::string_view DesignFileMessage(FileError error) {
     switch (error) {
@@ -61,7 +61,7 @@ bool LoadDesign(std::string_view baseName) {
     return true;
 }
 
-bool WritePicture() {
+bool WritePicture(std::string& fileName) {
     const std::string name = PictureFileName(TheDesign.room.DesignFileName);
     if (OverwriteRefused(name)) return false;
     // Every failure of the picture has the one text.
@@ -69,6 +69,7 @@ bool WritePicture() {
         MessageBox("Chyba"_cp, "Soubor nelze uložit."_cp);
         return false;
     }
+    fileName = name;
     return true;
 }
 

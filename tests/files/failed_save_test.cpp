@@ -128,7 +128,10 @@ TEST(FailedSave, PictureKeepsTheOldFileAndTellsSo) {
         SCOPED_TRACE(f.name);
         TestDirectory dir;
         WriteBytes("plan.pcx", old);
-        const Pixels screen = ScreenAfterSave(f.install, AnsweredAno, [] { WritePicture(); });
+        const Pixels screen = ScreenAfterSave(f.install, AnsweredAno, [] {
+            std::string written;
+            WritePicture(written);
+        });
         EXPECT_EQ(ReadBytes("plan.pcx"), old);
         EXPECT_EQ(DirectoryEntries(), std::vector<std::string>{"plan.pcx"});
         EXPECT_TRUE(ShowsBox(screen, "Chyba"_cp, "Soubor nelze uložit."_cp));
@@ -164,7 +167,10 @@ TEST(FailedSave, FullDiskKeepsTheOldDesignAndThePicture) {
     {
         FileSizeLimit limit(1000);
         designScreen = ScreenAfterSave(nullptr, Unasked, [] { SaveDesign("plan", false); });
-        pictureScreen = ScreenAfterSave(nullptr, AnsweredAno, [] { WritePicture(); });
+        pictureScreen = ScreenAfterSave(nullptr, AnsweredAno, [] {
+            std::string written;
+            WritePicture(written);
+        });
     }
     EXPECT_EQ(ReadBytes("plan.rzv"), oldDesign);
     EXPECT_EQ(ReadBytes("plan.pcx"), oldPicture);

@@ -8,7 +8,6 @@
 
 #include "gfx/framebuffer.h"
 #include "platform/backend.h"
-#include "platform/headless/snapshot.h"
 #include "script/headless_session.h"
 #include "support/disk.h"
 #include "support/pixels.h"
@@ -33,11 +32,6 @@ inline bool TryReadSnap(const std::string& name, Pixels& out) {
     if (!std::filesystem::exists(png)) return false;
     out = ReadShot(png);
     return true;
-}
-
-// A review picture for a person to look at, beside the build.
-inline void WriteReview(const std::string& name) {
-    EXPECT_TRUE(WriteSnapshot(std::string(ZAR_BINARY_DIR) + "/ui-" + name + ".png"));
 }
 
 // Runs the operation; true when it was still waiting for input when the script ran out.

@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <memory>
 
@@ -18,6 +19,10 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 }  // namespace
 
 bool WriteSnapshot(const std::string& path, const Framebuffer& fb) {
+    return WritePalettePng(path, ScreenWidth, ScreenHeight, &fb.pixels[0][0]);
+}
+
+bool WritePalettePng(const std::string& path, int width, int height, const uint8_t* pixels) {
     File file(std::fopen(path.c_str(), "wb"));
     if (!file) return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -28,13 +33,14 @@ bool WriteSnapshot(const std::string& path, const Framebuffer& fb) {
         return false;
     }
     png_init_io(png, file.get());
-    png_set_IHDR(png, info, ScreenWidth, ScreenHeight, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_color palette[16];
     for (int i = 0; i < 16; ++i) palette[i] = {Palette[i].r, Palette[i].g, Palette[i].b};
     png_set_PLTE(png, info, palette, 16);
     png_write_info(png, info);
-    for (int y = 0; y < ScreenHeight; ++y) png_write_row(png, const_cast<png_bytep>(fb.pixels[y]));
+    for (int y = 0; y < height; ++y)
+        png_write_row(png, const_cast<png_bytep>(pixels + static_cast<std::ptrdiff_t>(y) * width));
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return true;

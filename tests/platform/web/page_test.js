@@ -6,7 +6,7 @@
 // pointer mapped onto it, nothing drawn while nothing changes and only the arrow's two
 // places when it moves, the program asleep while the user does nothing, the about box
 // waiting only in its delays, the page's two file controls, the keys kept from the
-// browser, and a refused command line.
+// browser, a refused command line, and the program's icon in the tab.
 // Usage: node page_test.js PAGE_DIR ZAR_SCRIPT NODE_MODULES
 'use strict';
 
@@ -435,6 +435,37 @@ async function checkArrowMove(page) {
         'moving the arrow puts only its two places on the canvas', `${s.pixelsPut} pixels put`);
 }
 
+// The tab's icon against the theme's 16-pixel icon: a PNG the page made, whose every
+// 4 x 4 square is one pixel of the theme's. Both are read by the browser; '' when equal.
+async function iconDifferences(page, themeIcon) {
+  return page.evaluate(async (theme) => {
+    const link = document.querySelector('link[rel="icon"]');
+    if (!link || !link.href.startsWith('data:image/png;base64,')) return `the icon is ${link && link.href.slice(0, 40)}`;
+    const read = async (src) => {
+      const image = new Image();
+      image.src = src;
+      await image.decode();
+      const canvas = document.createElement('canvas');
+      canvas.width = image.width;
+      canvas.height = image.height;
+      const context = canvas.getContext('2d');
+      context.drawImage(image, 0, 0);
+      return { size: image.width, data: context.getImageData(0, 0, image.width, image.height).data };
+    };
+    const icon = await read(link.href);
+    const art = await read(`data:image/png;base64,${theme}`);
+    if (icon.size !== 64 || art.size !== 16) return `the icon is ${icon.size} pixels, the theme's ${art.size}`;
+    let wrong = 0;
+    for (let y = 0; y < 64; y++) {
+      for (let x = 0; x < 64; x++) {
+        const at = 4 * (y * 64 + x), from = 4 * ((y >> 2) * 16 + (x >> 2));
+        if ([0, 1, 2, 3].some((k) => icon.data[at + k] !== art.data[from + k])) wrong++;
+      }
+    }
+    return wrong ? `${wrong} pixels differ` : '';
+  }, fs.readFileSync(themeIcon).toString('base64'));
+}
+
 async function main() {
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'zar-page-test-'));
   const runs = runZarScript(work);
@@ -462,6 +493,8 @@ async function main() {
     await openPage(page, url);
     check(await page.evaluate(() => getComputedStyle(document.getElementById('screen')).cursor) === 'none',
           'the program draws its own arrow: the page\'s pointer is hidden over the canvas');
+    const iconDiff = await iconDifferences(page, path.join(path.dirname(zarScript), 'icons', '16x16', 'zar.png'));
+    check(!iconDiff, 'the page\'s icon is the art the native build draws for the icon theme', iconDiff);
     await runScript(page, scripts[0], shots, work);
     await page.evaluate(() => Module.zarPage.synced());
     const saved = await page.evaluate(() => Array.from(Module.zarPage.readFile('plan.rzv') || []));
