@@ -10,6 +10,7 @@
 #include "editor/file_commands.h"
 #include "editor/session.h"
 #include "files/file_names.h"
+#include "files/file_replacement.h"
 #include "files/write_calls.h"
 #include "gfx/cp852.h"
 #include "gfx/graphics.h"
@@ -61,9 +62,13 @@ void MemoryCheck() {
 
 // A design named on the command line opens as if chosen in the open dialog of its own
 // directory, which becomes the current one: saving and exporting write next to it.
-void OpenGivenDesign(const std::string& path) {
+void StartWithDesign(const std::string& path) {
     std::string baseName;
-    if (EnterDesignDirectory(path, baseName)) OpenDesign(baseName);
+    const bool entered = !path.empty() && EnterDesignDirectory(path, baseName);
+    // Saves killed part way left their temporary files; none of this run's is there yet.
+    RemoveLeftoverTemporaries(".");
+    if (path.empty()) return;
+    if (entered) OpenDesign(baseName);
     else MessageBox("Chyba"_cp, DesignFileMessage(FileError::CannotOpen));
 }
 
@@ -108,7 +113,7 @@ void ZarMain(int argc, char** argv) {
     MemoryCheck();
     ClearDesignModel();
     if (ConfirmMode) AboutScreen();
-    if (!line.design.empty()) OpenGivenDesign(line.design);
+    StartWithDesign(line.design);
     EventLoop();
 }
 

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "app/startup.h"
-#include "batch/replace_file.h"
 #include "editor/commands.h"
 #include "editor/file_commands.h"
 #include "files/design_file.h"
 #include "files/file_names.h"
+#include "files/file_replacement.h"
 #include "files/picture_file.h"
 #include "gfx/cp852.h"
 #include "platform/backend.h"
@@ -71,6 +71,11 @@ int Parse(int argc, char** argv, Request& request) {
     return -1;
 }
 
+FileError WritePng(const std::string& path) {
+    const std::vector<uint8_t> png = EncodeSnapshot();
+    return png.empty() ? FileError::CannotCreate : ReplaceFile(path, png);
+}
+
 int Render(const Request& request, const std::filesystem::path& picture) {
     std::string baseName;
     DesignFileContents contents;
@@ -82,11 +87,9 @@ int Render(const Request& request, const std::filesystem::path& picture) {
     }
     ShowOpenedDesign(contents, baseName);
     if (request.printView || request.pcx) DrawPrintView();
-    // The picture writer puts its file in place whole on its own; a PNG needs the same.
-    const bool written = request.pcx ? WritePictureFile(picture.string()) == FileError::None
-                                     : ReplaceFile(picture, [](const std::string& file) { return WriteSnapshot(file); });
-    if (!written) {
-        Say(request.picture + ": " + Cp852ToUtf8("Soubor nelze uložit."_cp));
+    const FileError written = request.pcx ? WritePictureFile(picture.string()) : WritePng(picture.string());
+    if (written != FileError::None) {
+        Say(request.picture + ": " + Cp852ToUtf8(PictureFileMessage(written)));
         return Failed;
     }
     return Rendered;

@@ -43,9 +43,20 @@ std::string_view DesignFileMessage(FileError error) {
         case FileError::BadVersion: return "Chybná verze souboru !"_cp;
         case FileError::Damaged: return "Soubor s návrhem je poškozen."_cp;
         case FileError::CannotCreate: return "Soubor nelze uložit."_cp;
-        case FileError::Incomplete: return "Soubor se nepodařilo celý zapsat."_cp;
+        // The old file, if any, is as it was: nothing says it was touched.
+        case FileError::Incomplete: return "Zápis se nezdařil, soubor nebyl uložen."_cp;
+        case FileError::NoSpace: return "Na disku není dost místa, soubor nebyl uložen."_cp;
+        case FileError::PartlyWritten: return "Soubor se nepodařilo celý zapsat, je poškozen."_cp;
     }
     return {};
+}
+
+std::string_view PictureFileMessage(FileError error) {
+    switch (error) {
+        case FileError::NoSpace:
+        case FileError::PartlyWritten: return DesignFileMessage(error);
+        default: return "Soubor nelze uložit."_cp;
+    }
 }
 
 bool SaveDesign(std::string_view baseName, bool askBeforeOverwrite) {
@@ -64,9 +75,8 @@ bool LoadDesign(std::string_view baseName) {
 bool WritePicture() {
     const std::string name = PictureFileName(TheDesign.room.DesignFileName);
     if (OverwriteRefused(name)) return false;
-    // Every failure of the picture has the one text.
-    if (WritePictureFile(name) != FileError::None) {
-        MessageBox("Chyba"_cp, "Soubor nelze uložit."_cp);
+    if (const FileError error = WritePictureFile(name); error != FileError::None) {
+        MessageBox("Chyba"_cp, PictureFileMessage(error));
         return false;
     }
     return true;

@@ -11,6 +11,9 @@ namespace zar {
 
 // The "Chyba" text for a design file that could not be read or written.
 std::string_view DesignFileMessage(FileError error);
+// The "Chyba" text for a picture that could not be written: "Soubor nelze uložit." but
+// where the reason says more (a full disk, an old picture lost).
+std::string_view PictureFileMessage(FileError error);
 
 // Writes the design to baseName + ".rzv"; with askBeforeOverwrite an existing file is
 // replaced only after a yes. True when the whole file was written; false after a "Ne"

@@ -71,8 +71,12 @@ void AppendList(std::vector<uint8_t>& bytes, const ItemList& list) {
     for (int k = 1; k <= list.count; ++k) AppendRecord(bytes, EncodePlanItem(list[k]));
 }
 
-// The whole file: at most 91 records, some 25 kB.
-std::vector<uint8_t> DesignBytes() {
+}  // namespace
+
+std::string DesignFileName(std::string_view baseName) { return NameInDirectory(baseName, DesignExtension); }
+
+// At most 91 records, some 25 kB.
+std::vector<uint8_t> DesignFileBytes() {
     const Design& d = TheDesign;
     std::vector<uint8_t> bytes;
     bytes.reserve(RecordSize * (1u + d.furniture.count + d.doors.count + d.windows.count));
@@ -83,17 +87,9 @@ std::vector<uint8_t> DesignBytes() {
     return bytes;
 }
 
-}  // namespace
-
-std::string DesignFileName(std::string_view baseName) { return NameInDirectory(baseName, DesignExtension); }
-
 FileError WriteDesignFile(std::string_view baseName) {
     if (!PlainBaseName(baseName)) return FileError::CannotCreate;
-    FileReplacement file(DesignFileName(baseName));
-    if (const FileError error = file.Begin(); error != FileError::None) return error;
-    const std::vector<uint8_t> bytes = DesignBytes();
-    if (!file.Write(bytes.data(), bytes.size())) return FileError::Incomplete;
-    return file.Commit();
+    return ReplaceFile(DesignFileName(baseName), DesignFileBytes());
 }
 
 FileError ReadDesignFile(std::string_view baseName, DesignFileContents& out) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "files/file_error.h"
 #include "model/design.h"
@@ -12,6 +13,9 @@
 namespace zar {
 
 std::string DesignFileName(std::string_view baseName);
+
+// The design as its file holds it.
+std::vector<uint8_t> DesignFileBytes();
 
 // Writes the whole design to baseName + ".rzv", replacing what was there only once the
 // new file is complete on the disk; on any failure the old file is left as it was.

@@ -4,11 +4,12 @@
 #include <stdexcept>
 
 #include "app/startup.h"
+#include "script/snapshot_file.h"
 
 namespace zar {
 
 HeadlessSession::HeadlessSession(std::string_view script, HeadlessOptions options, bool openScreen)
-    : backend_(std::move(options)), previous_(&CurrentBackend()) {
+    : backend_(WritingSnapshots(std::move(options))), previous_(&CurrentBackend()) {
     Queue(script);
     SetBackend(&backend_);
     ResetProgram();

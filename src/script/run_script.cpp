@@ -8,6 +8,7 @@
 
 #include "app/startup.h"
 #include "script/headless_session.h"
+#include "script/snapshot_file.h"
 
 namespace zar {
 namespace {
@@ -58,7 +59,7 @@ int RunScript(const std::string& scriptText, const std::vector<std::string>& pro
         std::fprintf(stderr, "zar-script: %s\n", error.c_str());
         return 2;
     }
-    HeadlessBackend backend(options);
+    HeadlessBackend backend(WritingSnapshots(options));
     backend.Load(script);
     Backend* previous = &CurrentBackend();
     SetBackend(&backend);

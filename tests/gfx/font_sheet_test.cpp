@@ -6,7 +6,7 @@
 
 #include "gfx/cp852.h"
 #include "gfx/graphics.h"
-#include "platform/headless/snapshot.h"
+#include "script/snapshot_file.h"
 
 namespace zar {
 namespace {

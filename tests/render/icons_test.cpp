@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "gfx/graphics.h"
-#include "platform/headless/snapshot.h"
+#include "script/snapshot_file.h"
 #include "render/icon_art.h"
 #include "render/icons.h"
 #include "support/pixels.h"

@@ -6,7 +6,7 @@
 
 #include "gfx/cp852.h"
 #include "model/design.h"
-#include "platform/headless/snapshot.h"
+#include "script/snapshot_file.h"
 #include "render/fixtures.h"
 #include "render/plan.h"
 #include "render/toolbar.h"

@@ -27,7 +27,7 @@ const std::map<std::string, std::set<std::string>> Allowed = {
     {"files", {"model", "gfx"}},
     {"editor", {"files", "ui", "render", "model", "platform", "gfx"}},
     {"app", {"editor", "files", "ui", "render", "model", "platform", "platform/sdl", "platform/web", "gfx"}},
-    {"script", {"app", "platform/headless", "platform", "gfx"}},
+    {"script", {"app", "files", "platform/headless", "platform", "gfx"}},
     {"batch", {"app", "editor", "files", "render", "model", "platform/headless", "platform", "gfx"}},
 };
 

@@ -8,8 +8,8 @@
 
 #include "gfx/framebuffer.h"
 #include "platform/backend.h"
-#include "platform/headless/snapshot.h"
 #include "script/headless_session.h"
+#include "script/snapshot_file.h"
 #include "support/disk.h"
 #include "support/pixels.h"
 

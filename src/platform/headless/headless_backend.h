@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "gfx/framebuffer.h"
 #include "platform/backend.h"
 #include "platform/idle_run.h"
 
@@ -20,6 +21,9 @@ struct HeadlessOptions {
     int graphicsError = 0;   // a negative code makes graphics initialisation fail
     double realLimitSeconds = 30;
     std::size_t largestFreeBlock = std::size_t{1} << 30;
+    // Writes a snapshot's file; the program's layer of files provides it (script/). Without
+    // one no snapshot can be written.
+    bool (*writeSnapshot)(const std::string& path, const Framebuffer& fb) = nullptr;
 };
 
 inline constexpr int DefaultPace = 400;
