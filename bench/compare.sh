@@ -88,7 +88,7 @@ idle_and_motion() {
 
 for ((round = 1; round <= ROUNDS; round++)); do
     for i in "${!zars[@]}"; do
-        start_program '^ZAR$' "${zars[i]}" -n
+        start_program 'ZAR$' "${zars[i]}" -n
         s=$start_ms
         m=$(rss_at_ten)
         # A 500 x 400 cm room: the window is the screen scaled by 2.

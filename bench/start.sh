@@ -20,7 +20,7 @@ bench_xvfb
 first_frame() {
     local stats=$BENCH_WORK/stats.$1 t0 fp
     t0=$(now_ms)
-    (cd "$BENCH_WORK" && ZAR_STATS=$stats exec "$ZAR" -n >/dev/null 2>&1) &
+    (cd "$BENCH_WORK" && XDG_STATE_HOME=$BENCH_WORK/state ZAR_STATS=$stats exec "$ZAR" -n >/dev/null 2>&1) &
     pid=$!
     BENCH_PIDS+=("$pid")
     for _ in $(seq 500); do

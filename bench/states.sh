@@ -28,10 +28,10 @@ stats=
 # Starts zar in the work folder with ARGS, waits for its window.
 start_zar() {
     stats=$BENCH_WORK/stats.$RANDOM
-    (cd "$BENCH_WORK" && ZAR_STATS=$stats exec "$ZAR" "$@" >/dev/null 2>&1) &
+    (cd "$BENCH_WORK" && XDG_STATE_HOME=$BENCH_WORK/state ZAR_STATS=$stats exec "$ZAR" "$@" >/dev/null 2>&1) &
     zar_pid=$!
     BENCH_PIDS+=("$zar_pid")
-    win=$(timeout 10 xdotool search --sync --name '^ZAR$' | head -n 1)
+    win=$(timeout 10 xdotool search --sync --name 'ZAR$' | head -n 1)
     [ -n "$win" ] || { echo "no zar window" >&2; exit 1; }
     sleep 1
 }

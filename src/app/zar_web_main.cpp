@@ -1,7 +1,10 @@
 #include "app/startup.h"
+#include "files/recovery_file.h"
 #include "platform/web/web_backend.h"
 
 int main(int argc, char** argv) {
     zar::InstallWebBackend();
+    // Beside the designs in the page's storage, which keeps it across reloads.
+    zar::SetStateFolder("/zar/.state");
     zar::ZarMain(argc, argv);
 }

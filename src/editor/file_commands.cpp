@@ -5,6 +5,7 @@
 
 #include "editor/commands.h"
 #include "editor/session.h"
+#include "editor/unsaved_work.h"
 #include "files/design_file.h"
 #include "files/file_names.h"
 #include "files/picture_file.h"
@@ -109,13 +110,14 @@ void ShowOpenedDesign(const DesignFileContents& contents, const std::string& bas
     room.RoomExists = true;
     room.DesignFileName = baseName;
     room.DesignNamed = true;
+    DesignOpened();
 }
 
 void SaveCommand() {
     if (RoomMissing()) return;
     const Room& room = TheDesign.room;
-    if (room.DesignNamed) SaveDesign(room.DesignFileName, false);
-    else SaveAsCommand();
+    if (!room.DesignNamed) SaveAsCommand();
+    else if (SaveDesign(room.DesignFileName, false)) DesignSaved();
 }
 
 // The name is taken over only once a file was written under it, so a later "Uložit"
@@ -132,6 +134,7 @@ void SaveAsCommand() {
     Room& room = TheDesign.room;
     room.DesignFileName = name;
     room.DesignNamed = true;
+    DesignSaved();
 }
 
 }  // namespace zar

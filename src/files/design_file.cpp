@@ -97,8 +97,12 @@ FileError ReadDesignFile(std::string_view baseName, DesignFileContents& out) {
     if (PlainBaseName(baseName) && SpecialFile(name)) return FileError::Unreadable;
     File f(PlainBaseName(baseName) ? std::fopen(name.c_str(), "rb") : nullptr);
     if (!f) return FileError::CannotOpen;
+    return ReadDesign(f.get(), out);
+}
+
+FileError ReadDesign(std::FILE* f, DesignFileContents& out) {
     Record header;
-    if (!ReadRecord(f.get(), header)) return FileError::Unreadable;
+    if (!ReadRecord(f, header)) return FileError::Unreadable;
     if (GetWord(header, VersionAt) != FormatVersion) return FileError::BadVersion;
     // Only the low bytes of the counts are the counts.
     const auto furniture = static_cast<uint8_t>(GetWord(header, FurnitureCountAt) & 0xFF);
@@ -109,8 +113,7 @@ FileError ReadDesignFile(std::string_view baseName, DesignFileContents& out) {
         return FileError::Damaged;
     out.firstSize = first;
     out.secondSize = second;
-    if (!ReadList(f.get(), furniture, out.furniture) || !ReadList(f.get(), doors, out.doors) ||
-        !ReadList(f.get(), windows, out.windows))
+    if (!ReadList(f, furniture, out.furniture) || !ReadList(f, doors, out.doors) || !ReadList(f, windows, out.windows))
         return FileError::Unreadable;
     return FileError::None;
 }

@@ -3,6 +3,7 @@
 // current directory under the base name + ".rzv". Nothing here talks to the user; the
 // editor turns a FileError into its message.
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,9 @@ struct DesignFileContents {
 // Reads and checks baseName + ".rzv". The design is never touched, so a caller may
 // check a file before giving anything up; `out` is complete only on FileError::None.
 FileError ReadDesignFile(std::string_view baseName, DesignFileContents& out);
+// The same from a file open for reading, from where it stands; what follows the last
+// record is left unread.
+FileError ReadDesign(std::FILE* file, DesignFileContents& out);
 // Fits the room, takes the lists over and recomputes the pixel sizes. The flags and
 // the file name are left to the caller.
 void TakeDesign(const DesignFileContents& contents);

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "files/recovery_file.h"
+
 namespace zar {
 namespace {
 
@@ -22,6 +24,9 @@ WriteCalls RealWriteCalls() { return {CreateNew, Rewrite, Write, Fsync, Close, R
 
 WriteCalls FileWriteCalls = RealWriteCalls();
 
-void ResetFiles() { FileWriteCalls = RealWriteCalls(); }
+void ResetFiles() {
+    FileWriteCalls = RealWriteCalls();
+    SetStateFolder("");
+}
 
 }  // namespace zar

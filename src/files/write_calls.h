@@ -20,7 +20,8 @@ struct WriteCalls {
 WriteCalls RealWriteCalls();
 extern WriteCalls FileWriteCalls;
 
-// The files layer's part of a program reset: the real system calls.
+// The files layer's part of a program reset: the real system calls, and no folder of
+// the program's own state.
 void ResetFiles();
 
 }  // namespace zar

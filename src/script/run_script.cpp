@@ -64,6 +64,7 @@ int RunScript(const std::string& scriptText, const std::vector<std::string>& pro
     Backend* previous = &CurrentBackend();
     SetBackend(&backend);
     ResetProgram();
+    UseStateFolder(options);
 
     std::vector<std::string> args{"zar"};
     args.insert(args.end(), programArgs.begin(), programArgs.end());

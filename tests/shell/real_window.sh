@@ -22,6 +22,8 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 cd "$work" || exit 1
+# The program's own state (unsaved work) stays in the test's folder.
+export XDG_STATE_HOME="$work/state"
 
 display=
 for n in $(seq 140 199); do
@@ -64,11 +66,11 @@ for wrong in "-x" "a.rzv b.rzv"; do
     check_line 2 $wrong
     [ ! -s line.out ] && [ "$(wc -l <line.err)" = 1 ] || fail "zar $wrong printed: $(cat line.out line.err)"
 done
-xdotool search --name '^ZAR$' >/dev/null 2>&1 && fail "a window opened for the command line alone"
+xdotool search --name 'ZAR$' >/dev/null 2>&1 && fail "a window opened for the command line alone"
 
 ZAR_STATS="$work/stats" "$ZAR" -n >out.txt 2>err.txt &
 zar_pid=$!
-win=$(timeout 10 xdotool search --sync --name '^ZAR$' | head -n 1)
+win=$(timeout 10 xdotool search --sync --name 'ZAR$' | head -n 1)
 [ -n "$win" ] || fail "no window named ZAR appeared (stderr: $(cat err.txt))"
 
 eval "$(xdotool getwindowgeometry --shell "$win")"

@@ -47,6 +47,7 @@ public:
     uint64_t NowMs() override;
     void WarpPointer(int x, int y) override;
     void CursorVisibilityChanged(bool visible) override { arrowShown_ = visible; }
+    void ShowTitle(const std::string& utf8) override;
     std::size_t LargestFreeBlock() override { return std::size_t{1} << 30; }
     [[noreturn]] void Exit(int code) override;
 
@@ -76,6 +77,7 @@ private:
 
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     SDL_Window* window_ = nullptr;
+    std::string title_ = "ZAR";
     X11LinkPtr link_;  // on X11, drawing and waiting without SDL's round trips
     uint64_t lastPumpMs_ = 0;
     ScreenPlacement placement_;  // in window coordinates, for the mouse
@@ -153,7 +155,7 @@ int SdlBackend::OpenGraphics(std::string& error) {
 
     SDL_Rect usable;
     int factor = SDL_GetDisplayUsableBounds(0, &usable) == 0 ? WholeScaleFactor(usable.w, usable.h) : 1;
-    window_ = SDL_CreateWindow("ZAR", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth * factor,
+    window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth * factor,
                                ScreenHeight * factor, SDL_WINDOW_RESIZABLE);
     if (!window_) return Fail(error);
     // Shrunk below the screen, the picture would lose whole rows and columns: one-pixel
@@ -187,6 +189,11 @@ void SdlBackend::CloseGraphics() {
     window_ = nullptr;
     shownCanvas_ = nullptr;
     if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_Quit();
+}
+
+void SdlBackend::ShowTitle(const std::string& utf8) {
+    title_ = utf8;
+    if (window_) SDL_SetWindowTitle(window_, title_.c_str());
 }
 
 void SdlBackend::Exit(int code) {
