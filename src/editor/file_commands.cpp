@@ -48,6 +48,7 @@ std::string_view DesignFileMessage(FileError error) {
         case FileError::Incomplete: return "Zápis se nezdařil, soubor nebyl uložen."_cp;
         case FileError::NoSpace: return "Na disku není dost místa, soubor nebyl uložen."_cp;
         case FileError::PartlyWritten: return "Soubor se nepodařilo celý zapsat, je poškozen."_cp;
+        case FileError::ChangedOnDisk: break;  // a question, never a failure
     }
     return {};
 }
@@ -60,10 +61,17 @@ std::string_view PictureFileMessage(FileError error) {
     }
 }
 
-bool SaveDesign(std::string_view baseName, bool askBeforeOverwrite) {
+bool SaveDesign(std::string_view baseName, bool askBeforeOverwrite, const FileStamp* known, FileStamp* written) {
     if (askBeforeOverwrite && OverwriteRefused(DesignFileName(baseName))) return false;
-    const FileError error = WriteDesignFile(baseName);
-    return error == FileError::None || Refused(error);
+    FileStamp stamp;
+    FileError error = WriteDesignFileOver(baseName, known, stamp);
+    if (error == FileError::ChangedOnDisk) {
+        if (!YesNoBox("Potvrzení"_cp, "Soubor na disku se mezitím změnil. Má se přepsat ?"_cp)) return false;
+        error = WriteDesignFileOver(baseName, nullptr, stamp);
+    }
+    if (error != FileError::None) return Refused(error);
+    if (written) *written = stamp;
+    return true;
 }
 
 bool LoadDesign(std::string_view baseName) {
@@ -110,14 +118,19 @@ void ShowOpenedDesign(const DesignFileContents& contents, const std::string& bas
     room.RoomExists = true;
     room.DesignFileName = baseName;
     room.DesignNamed = true;
-    DesignOpened();
+    DesignOpened(contents.stamp);
 }
 
 void SaveCommand() {
     if (RoomMissing()) return;
     const Room& room = TheDesign.room;
-    if (!room.DesignNamed) SaveAsCommand();
-    else if (SaveDesign(room.DesignFileName, false)) DesignSaved();
+    if (!room.DesignNamed) {
+        SaveAsCommand();
+        return;
+    }
+    const FileStamp known = KnownDesignFile();
+    FileStamp written;
+    if (SaveDesign(room.DesignFileName, false, &known, &written)) DesignSaved(written);
 }
 
 // The name is taken over only once a file was written under it, so a later "Uložit"
@@ -130,11 +143,12 @@ void SaveAsCommand() {
         MessageBox("Chyba"_cp, "Jméno souboru nesmí být prázdné."_cp);
         return;
     }
-    if (!SaveDesign(name, true)) return;
+    FileStamp written;
+    if (!SaveDesign(name, true, nullptr, &written)) return;
     Room& room = TheDesign.room;
     room.DesignFileName = name;
     room.DesignNamed = true;
-    DesignSaved();
+    DesignSaved(written);
 }
 
 }  // namespace zar

@@ -22,6 +22,7 @@ struct Work {
     Bytes seen;  // the design after the last turn; empty while there is no room
     bool savedKnown = false;
     Bytes saved;  // the design as last opened or saved
+    FileStamp file;  // its file then
     std::string title;  // as last shown
 };
 
@@ -37,6 +38,7 @@ void FollowName() {
     work.baseName = room.DesignNamed ? room.DesignFileName : std::string();
     work.path = room.DesignNamed ? DesignFilePath(work.baseName) : std::string();
     work.savedKnown = false;
+    work.file = {};
 }
 
 bool SavedDesign(const Bytes& design) { return work.named && work.savedKnown && design == work.saved; }
@@ -62,17 +64,19 @@ void ShowTitle() {
 
 }  // namespace
 
-void DesignOpened() {
+void DesignOpened(const FileStamp& file) {
     FollowName();
     work.seen = work.saved = DesignNow();
     work.savedKnown = true;
+    work.file = file;
 }
 
-void DesignSaved() {
+void DesignSaved(const FileStamp& file) {
     const std::string before = work.path;
     FollowName();
     work.seen = work.saved = DesignNow();
     work.savedKnown = true;
+    work.file = file;
     // Under a new name the work kept under the old one is saved too.
     if (before != work.path) RemoveRecoveryFile(before);
     RemoveRecoveryFile(work.path);
@@ -81,6 +85,7 @@ void DesignSaved() {
 void DesignRestored(const std::string& recoveredFrom) {
     FollowName();
     work.seen = DesignNow();
+    work.file = work.named ? StampOf(work.path) : FileStamp{};
     work.savedKnown = work.named && FileDesign(work.saved);
     // The design may have come back under another name (its folder gone, its file's
     // name in another case): the work moves to the recovery file of that one.
@@ -104,6 +109,8 @@ void KeepUnsavedWork() {
 }
 
 bool UnsavedChanges() { return work.named && !SavedDesign(work.seen); }
+
+FileStamp KnownDesignFile() { return work.file; }
 
 std::string WindowTitle() {
     if (!work.named) return "(nový návrh) – ZAR";

@@ -6,13 +6,15 @@
 // to the saved design is no unsaved work.
 #include <string>
 
+#include "files/file_stamp.h"
 #include "files/recovery_file.h"
 
 namespace zar {
 
-// The design shown now was read from its file, or has just been written to it.
-void DesignOpened();
-void DesignSaved();
+// The design shown now was read from its file, or has just been written to it; the
+// stamp is of that file.
+void DesignOpened(const FileStamp& file);
+void DesignSaved(const FileStamp& file);
 // The design shown now was taken from its recovery file: its changes are unsaved,
 // against its file as that stands now.
 void DesignRestored(const std::string& recoveredFrom);
@@ -23,6 +25,9 @@ void DesignRestored(const std::string& recoveredFrom);
 void KeepUnsavedWork();
 // The named design differs from its file as last opened or saved.
 bool UnsavedChanges();
+// The design's file as this program last read or wrote it (for a restored design: as it
+// stood then); a save over a file that is no longer this one asks first.
+FileStamp KnownDesignFile();
 // "plan.rzv – ZAR", "plan.rzv * – ZAR" or "(nový návrh) – ZAR", in UTF-8.
 std::string WindowTitle();
 

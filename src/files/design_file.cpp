@@ -1,5 +1,9 @@
 #include "files/design_file.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -25,6 +29,23 @@ struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
+
+// Held while a save looks at the file and puts its own in place. Where the system has no
+// such lock (some network file systems), the save goes on without it.
+class DirectoryLock {
+public:
+    DirectoryLock() : fd_(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (fd_ >= 0) ::flock(fd_, LOCK_EX);
+    }
+    ~DirectoryLock() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    DirectoryLock(const DirectoryLock&) = delete;
+    DirectoryLock& operator=(const DirectoryLock&) = delete;
+
+private:
+    int fd_;
+};
 
 bool ReadRecord(std::FILE* f, Record& r) { return std::fread(r.data(), 1, RecordSize, f) == RecordSize; }
 void AppendRecord(std::vector<uint8_t>& bytes, const Record& r) { bytes.insert(bytes.end(), r.begin(), r.end()); }
@@ -88,8 +109,19 @@ std::vector<uint8_t> DesignFileBytes() {
 }
 
 FileError WriteDesignFile(std::string_view baseName) {
+    FileStamp written;
+    return WriteDesignFileOver(baseName, nullptr, written);
+}
+
+FileError WriteDesignFileOver(std::string_view baseName, const FileStamp* expected, FileStamp& written) {
     if (!PlainBaseName(baseName)) return FileError::CannotCreate;
-    return ReplaceFile(DesignFileName(baseName), DesignFileBytes());
+    const DirectoryLock lock;
+    const std::string name = DesignFileName(baseName);
+    // A file gone since costs nothing when written again.
+    if (const FileStamp now = StampOf(name); expected && now.exists && now != *expected) return FileError::ChangedOnDisk;
+    const FileError error = ReplaceFile(name, DesignFileBytes());
+    written = StampOf(name);
+    return error;
 }
 
 FileError ReadDesignFile(std::string_view baseName, DesignFileContents& out) {
@@ -97,6 +129,7 @@ FileError ReadDesignFile(std::string_view baseName, DesignFileContents& out) {
     if (PlainBaseName(baseName) && SpecialFile(name)) return FileError::Unreadable;
     File f(PlainBaseName(baseName) ? std::fopen(name.c_str(), "rb") : nullptr);
     if (!f) return FileError::CannotOpen;
+    out.stamp = StampOf(f.get());
     return ReadDesign(f.get(), out);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "files/file_error.h"
+#include "files/file_stamp.h"
 #include "model/design.h"
 
 namespace zar {
@@ -21,11 +22,18 @@ std::vector<uint8_t> DesignFileBytes();
 // Writes the whole design to baseName + ".rzv", replacing what was there only once the
 // new file is complete on the disk; on any failure the old file is left as it was.
 FileError WriteDesignFile(std::string_view baseName);
+// The same, but only over the file as it was last read or written here (`expected`; null
+// for any): when another program has written it since, nothing is written and the result
+// is ChangedOnDisk; a file removed since is written again. From that look to the rename the directory is locked against the same
+// save of another ZAR, so that of two saving one design at once the later one sees the
+// earlier one's file. `written` is the file as written.
+FileError WriteDesignFileOver(std::string_view baseName, const FileStamp* expected, FileStamp& written);
 
 // A design file read and checked but not yet put in place.
 struct DesignFileContents {
     uint16_t firstSize = 0, secondSize = 0;  // the header's two room sizes, as stored
     ItemList furniture, doors, windows;      // pixel sizes still as stored
+    FileStamp stamp;                         // the file as read by ReadDesignFile
 };
 // Reads and checks baseName + ".rzv". The design is never touched, so a caller may
 // check a file before giving anything up; `out` is complete only on FileError::None.

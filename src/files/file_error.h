@@ -13,6 +13,7 @@ enum class FileError {
     Incomplete,     // a write, the flush to the disk or the close failed; nothing replaced
     NoSpace,        // the disk or the user's quota is full; nothing replaced
     PartlyWritten,  // written in place of the old file, and that failed: the old one is lost
+    ChangedOnDisk,  // another program wrote the file since it was last read or written here
 };
 
 }  // namespace zar
