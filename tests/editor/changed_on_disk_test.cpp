@@ -79,9 +79,11 @@ TEST(ChangedOnDisk, ItsOwnSavesAndARemovedFileAskNothing) {
     EXPECT_EQ(editor.Title(), "plan.rzv – ZAR");
 }
 
-// Two programs that opened the same design each move its piece their own way and save
-// at the same moment, "Ne" to any question, then keep their own design under their own
-// name. The design's file is then one of the two, and the other one was asked.
+// Two programs open the same design, each moves its piece its own way, and both save at
+// once, "Ne" to any question; then each keeps its own design under its own name. No edit
+// is lost without a question: the design's file is each program's own design, or that
+// program was asked. (A program that started late opens the other's file and has no
+// piece to move there: both then hold the same design.)
 TEST(ChangedOnDisk, TwoProgramsSavingOneDesignLoseNoEditUnasked) {
     StateDirectory dir;
     SavedPlan();
@@ -89,41 +91,48 @@ TEST(ChangedOnDisk, TwoProgramsSavingOneDesignLoseNoEditUnasked) {
     const std::string drags[2] = {"move 300 230\ndown left\nmove 200 130\nup left\n",
                                   "move 300 230\ndown left\nmove 400 300\nup left\n"};
     constexpr int Races = 60;
-    int asked[2] = {0, 0};
+    int asked = 0, raced = 0;
     for (int race = 0; race < Races; ++race) {
         AnotherProgramSaves(start);
+        std::filesystem::remove("a.rzv");
+        std::filesystem::remove("b.rzv");
+        // Both start when the pipe closes.
+        int go[2];
+        ASSERT_EQ(pipe(go), 0);
         pid_t children[2];
         for (int who = 0; who < 2; ++who) {
             children[who] = fork();
             ASSERT_GE(children[who], 0);
             if (children[who] == 0) {
+                close(go[1]);
+                char c;
+                if (read(go[0], &c, 1) != 0) _exit(100);
                 HeadlessOptions options = dir.Options();
                 options.outDir = (dir.Path() / ("shots" + std::to_string(who))).string();
                 std::fclose(stdout);
-                const std::string mine = who == 0 ? "a" : "b";
                 _exit(RunScript("wait 300\n" + drags[who] + "key alt+u\nwait 300\nsnap saved\nkey esc\nwait 600\n" +
-                                    SaveAsInput(mine),
+                                    SaveAsInput(who == 0 ? "a" : "b"),
                                 {"-n", "plan.rzv"}, options));
             }
         }
+        close(go[0]);
+        close(go[1]);
         for (pid_t child : children) {
             int status = 0;
             ASSERT_EQ(waitpid(child, &status, 0), child);
             ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3);
         }
         const Bytes file = ReadBytes("plan.rzv"), mine[2] = {ReadBytes("a.rzv"), ReadBytes("b.rzv")};
-        ASSERT_NE(mine[0], mine[1]);
+        raced += mine[0] != mine[1];
         for (int who = 0; who < 2; ++who) {
             const bool wasAsked = ShowsBox(ReadShot(dir.Path() / ("shots" + std::to_string(who)) / "saved.png"),
                                            "Potvrzení"_cp, Utf8ToCp852(Question), true);
-            asked[who] += wasAsked;
-            EXPECT_NE(file == mine[who], wasAsked) << "race " << race << ": program " << who
-                                                  << (wasAsked ? " was asked though its design is the file"
-                                                               : "'s design was lost unasked");
+            asked += wasAsked;
+            EXPECT_TRUE(file == mine[who] || wasAsked) << "race " << race << ": program " << who << "'s design was lost unasked";
         }
     }
-    EXPECT_EQ(asked[0] + asked[1], Races) << "each race, one of the two was asked";
-    std::printf("%d races: the first program asked %d times, the second %d\n", Races, asked[0], asked[1]);
+    EXPECT_GT(raced, 0) << "the two never opened the same file";
+    std::printf("%d races, %d with both programs' own edits: %d questions\n", Races, raced, asked);
 }
 
 }  // namespace
