@@ -7,6 +7,7 @@
 set -u
 ZAR=$(realpath "$1")
 ZAR_SCRIPT=$(realpath "$2")
+source "$(dirname "$0")/../support/display.sh"
 for tool in Xvfb xdotool xwd xprop convert; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
 done
@@ -38,15 +39,8 @@ grep -q "^Chyba - pri inicializaci grafiky : ." f2.txt || fail "without a displa
 [ "$(wc -l <f2.txt)" = 1 ] || fail "without a display zar printed more than its line: $(cat f2.txt)"
 
 # The display picks a number of its own and says it when it is ready, so that tests
-# running side by side never share one. REAL_WINDOW_XVFB: more options for it, such as
-# "-extension MIT-SHM" for one that cannot share memory with its clients, as one on
-# another machine.
-# shellcheck disable=SC2086
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp ${REAL_WINDOW_XVFB:-} >xvfb.log 2>&1 3>display.txt &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s display.txt ] && break; sleep 0.1; done
-[ -s display.txt ] || fail "Xvfb did not start: $(cat xvfb.log)"
-export DISPLAY=:$(head -n 1 display.txt)
+# running side by side never share one.
+start_display "$work" || fail "Xvfb did not start: $(cat xvfb.log)"
 
 # With a display there: --help, --version and a wrong command line end at once with
 # their exit code, and never open a window.

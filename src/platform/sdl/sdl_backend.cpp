@@ -23,6 +23,7 @@
 #include "platform/sdl/sdl_picture.h"
 #include "platform/sdl/sdl_stats.h"
 #include "platform/sdl/x11_link.h"
+#include "platform/sdl/x11_title.h"
 
 namespace zar {
 namespace {
@@ -193,7 +194,9 @@ void SdlBackend::CloseGraphics() {
 
 void SdlBackend::ShowTitle(const std::string& utf8) {
     title_ = utf8;
-    if (window_) SDL_SetWindowTitle(window_, title_.c_str());
+    if (!window_) return;
+    SDL_SetWindowTitle(window_, title_.c_str());
+    ShowX11Title(window_, title_);
 }
 
 void SdlBackend::Exit(int code) {
