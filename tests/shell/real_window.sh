@@ -8,21 +8,7 @@ set -u
 ZAR=$(realpath "$1")
 ZAR_SCRIPT=$(realpath "$2")
 source "$(dirname "$0")/../support/display.sh"
-for tool in Xvfb xdotool xwd xprop convert; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
-done
-
-work=$(mktemp -d)
-xvfb_pid=
-zar_pid=
-cleanup() {
-    [ -n "$zar_pid" ] && kill "$zar_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-cd "$work" || exit 1
+window_test_setup xdotool xwd xprop convert
 # The program's own state (unsaved work) stays in the test's folder.
 export XDG_STATE_HOME="$work/state"
 

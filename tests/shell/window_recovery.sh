@@ -12,21 +12,7 @@ ZS=$(realpath "$2")
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/display.sh"
 source "$here/../support/long_session.sh"
-for tool in Xvfb xdotool xprop xwd convert; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
-done
-
-work=$(mktemp -d)
-xvfb_pid=
-zar_pid=
-cleanup() {
-    [ -n "$zar_pid" ] && kill -KILL "$zar_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-cd "$work" || exit 1
+window_test_setup xdotool xprop xwd convert
 start_display "$work" || fail "Xvfb did not start: $(cat xvfb.log)"
 
 changes=10

@@ -14,3 +14,24 @@ start_display() {
     [ -s "$dir/display.txt" ] || return 1
     export DISPLAY=:$(head -n 1 "$dir/display.txt")
 }
+
+# window_test_setup TOOL...: checks that Xvfb and the tools are there, makes the test's
+# folder (work) and goes into it; on exit the program (zar_pid) and the display
+# (xvfb_pid) are ended and the folder removed. fail says why and ends the test.
+window_test_setup() {
+    local tool
+    for tool in Xvfb "$@"; do
+        command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
+    done
+    work=$(mktemp -d)
+    xvfb_pid=
+    zar_pid=
+    trap window_test_cleanup EXIT
+    cd "$work" || exit 1
+}
+window_test_cleanup() {
+    [ -n "$zar_pid" ] && kill "$zar_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+fail() { echo "FAIL: $*"; exit 1; }
