@@ -29,7 +29,7 @@ design=$session/plan.rzv  # what follows the design in its recovery file
 
 win=
 start_zar() {
-    (cd "$session" && exec "$ZAR" -n plan.rzv >"$work/out.txt" 2>"$work/err.txt") &
+    (cd "$session" && exec "$ZAR" -n plan.rzv >"$work/out.txt" 2>>"$work/err.txt") &
     zar_pid=$!
     win=$(timeout 10 xdotool search --sync --name 'ZAR$' | head -n 1)
     [ -n "$win" ] || fail "no window (stderr: $(cat "$work/err.txt"))"
@@ -145,11 +145,16 @@ while [ "$k" -le "$changes" ]; do
     k=$((k + 1))
 done
 
-# A save clears the mark, an undo away from what was saved sets it, a redo back clears it.
 xdotool key --window "$win" alt+u
 await_title "plan.rzv – ZAR" "saved at the end"
 bytes=$(($(stat -c %s "refs/$changes") - ${#design}))
 cmp -s "$session/plan.rzv" <(head -c "$bytes" "refs/$changes") || fail "the last save is not the session's design"
+# A save clears the mark, an undo away from what was saved sets it, a redo back clears it.
+# (A restored design has nothing to undo: one more change gives it something.)
+change $((changes + 1))
+await_title "plan.rzv * – ZAR" "changed once more"
+xdotool key --window "$win" alt+u
+await_title "plan.rzv – ZAR" "saved once more"
 xdotool key --window "$win" ctrl+z
 await_title "plan.rzv * – ZAR" "undone after the save"
 xdotool key --window "$win" ctrl+y
@@ -161,7 +166,7 @@ xdotool key --window "$win" Return
 wait "$zar_pid"
 code=$?
 zar_pid=
-[ "$code" = 0 ] || fail "zar ended with exit code $code after its quit question"
+[ "$code" = 0 ] || fail "zar ended with exit code $code after its quit question: $(cat "$work/err.txt")"
 echo "window recovery: $tried killed, $restored restored (the others killed before their change was kept)"
 echo "window recovery: ok"
 exit 0
