@@ -89,8 +89,8 @@ void DesignRestored(const std::string& recoveredFrom) {
     work.savedKnown = work.named && FileDesign(work.saved);
     // The design may have come back under another name (its folder gone, its file's
     // name in another case): the work moves to the recovery file of that one.
-    if (recoveredFrom != work.path && WriteRecoveryFile(work.path, work.seen) == FileError::None)
-        RemoveRecoveryFile(recoveredFrom);
+    if (recoveredFrom == work.path) HoldRecoveryFile(work.path);
+    else if (WriteRecoveryFile(work.path, work.seen) == FileError::None) RemoveRecoveryFile(recoveredFrom);
 }
 
 void KeepUnsavedWork() {

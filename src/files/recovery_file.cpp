@@ -1,9 +1,12 @@
 #include "files/recovery_file.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +22,38 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string stateFolder;
+
+// The recovery file this program writes, held locked while it runs: another ZAR that
+// starts meanwhile neither offers nor removes work still being made.
+int heldFd = -1;
+std::string heldFile;
+
+void Release() {
+    if (heldFd >= 0) ::close(heldFd);
+    heldFd = -1;
+    heldFile.clear();
+}
+
+void Hold(const std::string& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return;
+    }
+    Release();
+    heldFd = fd;
+    heldFile = fd >= 0 ? file : std::string();
+}
+
+// Another program holds the file: its work is going on.
+bool HeldElsewhere(const std::string& file) {
+    if (file == heldFile) return false;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return false;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
 
 // The recovery file of a design without a file of its own. A design's full path always
 // begins with a slash, so no other name can be this one.
@@ -88,7 +123,10 @@ struct FileCloser {
 
 }  // namespace
 
-void SetStateFolder(const std::string& folder) { stateFolder = folder; }
+void SetStateFolder(const std::string& folder) {
+    Release();
+    stateFolder = folder;
+}
 
 const std::string& StateFolder() { return stateFolder; }
 
@@ -115,19 +153,27 @@ FileError WriteRecoveryFile(const std::string& designPath, const std::vector<uin
     if (!MakeFolder()) return FileError::CannotCreate;
     std::vector<uint8_t> bytes = design;
     bytes.insert(bytes.end(), designPath.begin(), designPath.end());
-    return ReplaceFile(InFolder(RecoveryName(designPath)), bytes);
+    const std::string file = InFolder(RecoveryName(designPath));
+    const FileError error = ReplaceFile(file, bytes);
+    if (error == FileError::None) Hold(file);
+    return error;
+}
+
+void HoldRecoveryFile(const std::string& designPath) {
+    if (!stateFolder.empty()) Hold(InFolder(RecoveryName(designPath)));
 }
 
 void RemoveRecoveryFile(const std::string& designPath) {
     if (stateFolder.empty()) return;
     const std::string file = InFolder(RecoveryName(designPath));
+    if (file == heldFile) Release();
     if (RegularFile(file)) ::unlink(file.c_str());
 }
 
 std::string RecoveryFileOf(const std::string& designPath) {
     if (stateFolder.empty()) return {};
     const std::string file = InFolder(RecoveryName(designPath));
-    return RegularFile(file) ? file : std::string();
+    return RegularFile(file) && !HeldElsewhere(file) ? file : std::string();
 }
 
 std::string LatestRecoveryFile() {
@@ -138,7 +184,9 @@ std::string LatestRecoveryFile() {
     fs::directory_iterator it(stateFolder, error), end;
     for (; !error && it != end; it.increment(error)) {
         const fs::path& path = it->path();
-        if (!HasExtension(path.filename().string(), DesignExtension) || !RegularFile(path)) continue;
+        if (!HasExtension(path.filename().string(), DesignExtension) || !RegularFile(path) ||
+            HeldElsewhere(path.string()))
+            continue;
         std::error_code timeError;
         const fs::file_time_type time = fs::last_write_time(path, timeError);
         if (timeError) continue;

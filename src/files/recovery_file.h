@@ -26,12 +26,14 @@ std::string DesignFilePath(std::string_view baseName);
 
 // Puts the design's bytes in the recovery file of the design whose file is designPath
 // (empty: a design without one), making the folder when it is missing. None, with
-// nothing written, when there is no folder.
+// nothing written, when there is no folder. The file written is held (locked) while the
+// program runs or until it writes another; HoldRecoveryFile holds one it has taken over.
 FileError WriteRecoveryFile(const std::string& designPath, const std::vector<uint8_t>& design);
+void HoldRecoveryFile(const std::string& designPath);
 void RemoveRecoveryFile(const std::string& designPath);
 
 // The recovery file of that design, or the most recently written of any; empty when
-// there is none.
+// there is none. A file that another running ZAR holds is none: its work goes on.
 std::string RecoveryFileOf(const std::string& designPath);
 std::string LatestRecoveryFile();
 

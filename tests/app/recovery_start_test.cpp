@@ -4,6 +4,9 @@
 // box without it; for the design named on the command line, else for the latest.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -177,6 +180,42 @@ TEST(RestoreAtStart, ALongNameIsCutToFitTheQuestion) {
     const ProgramRun run = StartAgain(dir, {"-n"}, "wait 300\nsnap long\n");
     EXPECT_TRUE(ShowsBox(run.Shot("long"), "Potvrzení"_cp,
                          "Obnovit neuložené změny návrhu abcdefghijklmnopqr... ?"_cp, true));
+}
+
+// Another ZAR still at work on a design holds its recovery file: a start meanwhile
+// neither asks about it nor removes it; once that program has ended, a start asks.
+TEST(RestoreAtStart, WorkOfAProgramStillRunningIsNotOffered) {
+    StateDirectory dir;
+    int ready[2], done[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(done), 0);
+    const pid_t other = fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        close(ready[0]);
+        close(done[1]);
+        {
+            Editing editor(dir.WithState());
+            editor.Step(RoomInput + PieceInput);
+            char c = 'r';
+            if (write(ready[1], &c, 1) != 1) _exit(1);
+            if (read(done[0], &c, 1) != 0) _exit(1);  // until the test lets it end
+        }
+        _exit(0);
+    }
+    close(ready[1]);
+    close(done[0]);
+    char c;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);
+    ASSERT_EQ(dir.Kept(), std::vector<std::string>{"unnamed.rzv"});
+    const ProgramRun meanwhile = StartAgain(dir, {"-n"}, "wait 300\nsnap meanwhile\nkey esc\nwait 600\n");
+    EXPECT_TRUE(SameScreen(meanwhile.Shot("meanwhile"), PlainStart())) << "asked about work still being made";
+    EXPECT_EQ(dir.Kept(), std::vector<std::string>{"unnamed.rzv"});
+    close(done[1]);
+    int status = 0;
+    ASSERT_EQ(waitpid(other, &status, 0), other);
+    const ProgramRun after = StartAgain(dir, {"-n"}, "wait 300\nsnap after\n");
+    EXPECT_TRUE(ShowsBox(after.Shot("after"), "Potvrzení"_cp, "Obnovit neuložený nový návrh ?"_cp, true));
 }
 
 // Restored under its own name, the design is unsaved: the title says so.
