@@ -94,6 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CloseRequest, InThePrintViewBringsTheQuestionAtOnce) {
     for (const bool ano : {false, true}) {
         SCOPED_TRACE(ano ? "Ano" : "Ne");
+        TestDirectory dir;  // where an Enter taken by the print view would write its picture
         ProgramRun run = NewRun();
         HeadlessOptions options;
         options.outDir = run.dir.string();
