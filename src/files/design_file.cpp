@@ -118,7 +118,8 @@ FileError WriteDesignFileOver(std::string_view baseName, const FileStamp* expect
     const DirectoryLock lock;
     const std::string name = DesignFileName(baseName);
     // A file gone since costs nothing when written again.
-    if (const FileStamp now = StampOf(name); expected && now.exists && now != *expected) return FileError::ChangedOnDisk;
+    const FileStamp now = StampOf(name);
+    if (expected && now.exists && now != *expected) return FileError::ChangedOnDisk;
     const FileError error = ReplaceFile(name, DesignFileBytes());
     written = StampOf(name);
     return error;

@@ -24,9 +24,10 @@ std::vector<uint8_t> DesignFileBytes();
 FileError WriteDesignFile(std::string_view baseName);
 // The same, but only over the file as it was last read or written here (`expected`; null
 // for any): when another program has written it since, nothing is written and the result
-// is ChangedOnDisk; a file removed since is written again. From that look to the rename the directory is locked against the same
-// save of another ZAR, so that of two saving one design at once the later one sees the
-// earlier one's file. `written` is the file as written.
+// is ChangedOnDisk; a file removed since is written again. From that look to the rename
+// the directory is locked against the same save of another ZAR, so that of two saving
+// one design at once the later one sees the earlier one's file. `written` is the file as
+// written.
 FileError WriteDesignFileOver(std::string_view baseName, const FileStamp* expected, FileStamp& written);
 
 // A design file read and checked but not yet put in place.
