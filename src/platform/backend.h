@@ -52,8 +52,8 @@ public:
     // The driver's cursor was switched on or off.
     virtual void CursorVisibilityChanged(bool visible) = 0;
 
-    // The title of the window or the page, UTF-8. Shown from the next presentation on,
-    // also when it comes before the screen is opened.
+    // The title of the window or the page, UTF-8; one given before the screen is opened
+    // is the title it opens with.
     virtual void ShowTitle(const std::string& utf8) { (void)utf8; }
 
     // The size of the largest block that could be allocated for screen-save buffers.
