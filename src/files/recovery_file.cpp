@@ -167,7 +167,8 @@ void RemoveRecoveryFile(const std::string& designPath) {
     if (stateFolder.empty()) return;
     const std::string file = InFolder(RecoveryName(designPath));
     if (file == heldFile) Release();
-    if (RegularFile(file)) ::unlink(file.c_str());
+    // The same design open in another ZAR, changed there since: that work is its own.
+    if (RegularFile(file) && !HeldElsewhere(file)) ::unlink(file.c_str());
 }
 
 std::string RecoveryFileOf(const std::string& designPath) {

@@ -30,6 +30,7 @@ std::string DesignFilePath(std::string_view baseName);
 // program runs or until it writes another; HoldRecoveryFile holds one it has taken over.
 FileError WriteRecoveryFile(const std::string& designPath, const std::vector<uint8_t>& design);
 void HoldRecoveryFile(const std::string& designPath);
+// Removes the design's recovery file, unless another running ZAR holds it.
 void RemoveRecoveryFile(const std::string& designPath);
 
 // The recovery file of that design, or the most recently written of any; empty when
