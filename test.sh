@@ -16,7 +16,7 @@ if [ "${ZAR_SKIP_SANITIZERS:-}" != 1 ]; then
         bench/soak.sh 300 "$(( jobs < 4 ? jobs : 4 ))" 1 build-sanitize
         bench/fuzz.sh 60 build-fuzz
     fi
-    ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+    ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 fi
 if [ "${ZAR_SKIP_WEB:-}" != 1 ]; then
     ./web.sh test

@@ -9,6 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
+export LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan-suppressions.txt:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 seconds=${1:?usage: bench/fuzz.sh SECONDS [BUILD-DIR]}
 build=${2:-build-fuzz}
 source scripts/setup.sh

@@ -75,6 +75,24 @@ rss_kb() {
 
 now_ms() { date +%s%3N; }
 
+# Starts PROGRAM -n in BENCH_WORK with its counts in the stats file NAME there; sets pid,
+# and ms, the time from the start to its first presented frame.
+first_frame() {
+    local stats=$BENCH_WORK/stats.$2 t0 fp
+    rm -f "$stats"
+    t0=$(now_ms)
+    (cd "$BENCH_WORK" && XDG_STATE_HOME=$BENCH_WORK/state ZAR_STATS=$stats exec "$1" -n >/dev/null 2>&1) &
+    pid=$!
+    BENCH_PIDS+=("$pid")
+    for _ in $(seq 1000); do
+        fp=$(stat_count "$stats" first-present-unix-ms)
+        [ "$fp" -gt 0 ] && break
+        sleep 0.01
+    done
+    [ "$fp" -gt 0 ] || { echo "$1 showed no frame" >&2; exit 1; }
+    ms=$((fp - t0))
+}
+
 # One count from a ZAR_STATS file; 0 when there is none.
 stat_count() {
     [ -n "$1" ] && [ -r "$1" ] || { echo 0; return; }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/best_time.h"
 #include "files/design_file.h"
 #include "fuzz/sample_designs.h"
 #include "model/design.h"
@@ -25,6 +26,7 @@
 namespace {
 
 using namespace zar;
+using bench::MsPer;
 using namespace zar::samples;
 
 // Saves the design and puts it back through the loader, so that what is timed is a
@@ -40,24 +42,6 @@ bool ThroughTheFile(const char* baseName) {
     return true;
 }
 
-// Milliseconds per call: the best of five rounds of about a fifth of the time each.
-template <typename Draw>
-double MsPer(Draw draw, double seconds) {
-    using Clock = std::chrono::steady_clock;
-    double best = 1e300;
-    for (int round = 0; round < 5; ++round) {
-        long calls = 0;
-        auto start = Clock::now();
-        double elapsed = 0;
-        do {
-            draw();
-            ++calls;
-            elapsed = std::chrono::duration<double>(Clock::now() - start).count();
-        } while (elapsed < seconds / 5);
-        best = std::min(best, elapsed * 1000 / calls);
-    }
-    return best;
-}
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 # Usage: bench/soak.sh N [JOBS, default 2] [FIRST-SEED, default 1] [BUILD-DIR, default build-sanitize]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+export LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan-suppressions.txt:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 n=${1:?usage: bench/soak.sh N [JOBS] [FIRST-SEED] [BUILD-DIR]}
 jobs=${2:-2}
 first=${3:-1}

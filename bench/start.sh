@@ -16,25 +16,9 @@ ROUNDS=${ROUNDS:-6}
 BENCH_WORK=$(mktemp -d)
 bench_xvfb
 
-# Starts zar -n; sets pid and ms, the time from the start to its first frame.
-first_frame() {
-    local stats=$BENCH_WORK/stats.$1 t0 fp
-    t0=$(now_ms)
-    (cd "$BENCH_WORK" && XDG_STATE_HOME=$BENCH_WORK/state ZAR_STATS=$stats exec "$ZAR" -n >/dev/null 2>&1) &
-    pid=$!
-    BENCH_PIDS+=("$pid")
-    for _ in $(seq 500); do
-        fp=$(stat_count "$stats" first-present-unix-ms)
-        [ "$fp" -gt 0 ] && break
-        sleep 0.01
-    done
-    [ "$fp" -gt 0 ] || { echo "zar showed no frame" >&2; exit 1; }
-    ms=$((fp - t0))
-}
-
 times=()
 for ((i = 1; i <= ROUNDS; i++)); do
-    first_frame "$i"
+    first_frame "$ZAR" "$i"
     times+=("$ms")
     if [ "$i" -lt "$ROUNDS" ]; then kill "$pid"; wait "$pid" 2>/dev/null; fi
 done

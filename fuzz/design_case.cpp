@@ -11,6 +11,7 @@
 #include "model/design.h"
 #include "model/placement.h"
 #include "model/scaling.h"
+#include "paper/paper_file.h"
 #include "render/plan.h"
 #include "render/print_view.h"
 #include "render/toolbar.h"
@@ -117,6 +118,12 @@ void RunDesignCase(std::span<const uint8_t> bytes) {
     Check(WritePictureFile("case.pcx") == FileError::None, "the picture could not be written");
     Check(std::filesystem::file_size("case.pcx") == PictureHeaderSize + 480u * 80u * 2u,
           "the picture has the wrong size");
+    // The plan on paper: written whole wherever it fits, and the design left as it was.
+    for (PaperFormat format : {PaperFormat::Pdf, PaperFormat::Svg}) {
+        const PaperOutcome paper = WritePaperFile("case.paper", format, {});
+        Check(!paper.fits || paper.error == FileError::None, "the plan on paper could not be written");
+    }
+    Check(SameDesign(TheDesign, loaded), "the plan on paper changed the design");
 
     Check(WriteDesignFile("saved") == FileError::None, "the design could not be saved");
     DesignFileContents again;

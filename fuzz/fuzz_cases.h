@@ -8,8 +8,8 @@
 namespace zar::fuzz {
 
 // The bytes as a design file, read through the file layer; when it loads: every hit
-// test over the screen, the full redraw, the print view, the picture, a save and a
-// reload that must give the same design back.
+// test over the screen, the full redraw, the print view, the picture, the plan on
+// paper as PDF and SVG, a save and a reload that must give the same design back.
 void RunDesignCase(std::span<const uint8_t> bytes);
 
 // The bytes as the only design file of the directory, opened through the open dialog

@@ -2,14 +2,16 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 
+#include "gfx/cp852.h"
 #include "model/design.h"
 #include "model/scaling.h"
 
 namespace zar::samples {
 namespace {
 
-PlanItem Item(uint16_t widthCm, uint16_t heightCm, long left, long top, uint8_t state, const char* name = "") {
+PlanItem Item(uint16_t widthCm, uint16_t heightCm, long left, long top, uint8_t state, std::string_view name = {}) {
     PlanItem p;
     p.WidthCm = widthCm;
     p.HeightCm = heightCm;
@@ -34,7 +36,7 @@ void FullDesign() {
         long left = room.Left + CmToPx(static_cast<uint16_t>(20 + (k % 6) * 145));
         long top = room.Top + CmToPx(static_cast<uint16_t>(20 + (k / 6) * 115));
         uint8_t state = static_cast<uint8_t>((k % 4 == 0 ? 20 : 0) + 2);
-        TheDesign.furniture[AppendItem(TheDesign.furniture)] = Item(120, 90, left, top, state, "Skříň");
+        TheDesign.furniture[AppendItem(TheDesign.furniture)] = Item(120, 90, left, top, state, "Skříň"_cp);
     }
     // Each wall gets its share of doors and windows, side by side along it.
     for (int k = 0; k < 60; ++k) {
@@ -44,11 +46,24 @@ void FullDesign() {
         const auto along = static_cast<uint16_t>(15 + slot * 55);
         const uint16_t width = 45;
         PlanItem p;
+        // The offsets in centimetres as the wall menu gives them, which the paper draws.
         switch (side) {
-            case WallTop: p = Item(width, wall, room.Left + CmToPx(along), room.Top - WallBand, side); break;
-            case WallBottom: p = Item(width, wall, room.Left + CmToPx(along), room.Top + room.HeightPx, side); break;
-            case WallLeft: p = Item(wall, width, room.Left - WallBand, room.Top + CmToPx(along % 560), side); break;
-            default: p = Item(wall, width, room.Left + room.WidthPx, room.Top + CmToPx(along % 560), side); break;
+            case WallTop:
+                p = Item(width, wall, room.Left + CmToPx(along), room.Top - WallBand, side);
+                p.OffsetXCm = along, p.OffsetYCm = wall;
+                break;
+            case WallBottom:
+                p = Item(width, wall, room.Left + CmToPx(along), room.Top + room.HeightPx, side);
+                p.OffsetXCm = along, p.OffsetYCm = room.HeightCm;
+                break;
+            case WallLeft:
+                p = Item(wall, width, room.Left - WallBand, room.Top + CmToPx(along % 560), side);
+                p.OffsetXCm = wall, p.OffsetYCm = static_cast<uint16_t>(along % 560);
+                break;
+            default:
+                p = Item(wall, width, room.Left + room.WidthPx, room.Top + CmToPx(along % 560), side);
+                p.OffsetXCm = room.WidthCm, p.OffsetYCm = static_cast<uint16_t>(along % 560);
+                break;
         }
         if (door) {
             p.StateCode = static_cast<uint8_t>(side + 10 * (1 + slot % 2));

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#include <fstream>
+#include <iterator>
 
 #include "files/design_file.h"
 #include "files/picture_file.h"
@@ -45,6 +47,13 @@ bool EndsWith(const std::string& s, const char* tail) {
     return s.size() > t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
 }
 
+// A PDF from its header to its end-of-file marker, as a viewer needs it.
+bool WholePdf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return bytes.rfind("%PDF-", 0) == 0 && bytes.find("%%EOF", bytes.size() < 16 ? 0 : bytes.size() - 16) != std::string::npos;
+}
+
 }  // namespace
 
 SessionOutcome RunSessionIn(const fs::path& dir, const RandomSession& session) {
@@ -73,6 +82,8 @@ SessionOutcome RunSessionIn(const fs::path& dir, const RandomSession& session) {
             std::error_code error;
             if (fs::file_size(entry.path(), error) != PictureHeaderSize + 480u * 80u * 2u)
                 outcome.faults.push_back("the picture it wrote, " + name + ", has the wrong size");
+        } else if (EndsWith(name, ".pdf")) {
+            if (!WholePdf(entry.path())) outcome.faults.push_back("the plan it wrote, " + name + ", is no whole PDF");
         } else {
             outcome.faults.push_back("it left " + name + " behind (a save's temporary file?)");
         }

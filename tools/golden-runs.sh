@@ -2,11 +2,22 @@
 # Runs every script of tools/golden under zar-script, each in a fresh directory of OUTDIR,
 # and writes OUTDIR/MANIFEST: a checksum of every snapshot and file written, the exit code
 # and the standard output. Two builds behave the same when their manifests are equal.
-# Usage: tools/golden-runs.sh ZAR_SCRIPT OUTDIR
+# The manifest of the program as it should behave is kept as tools/golden/MANIFEST:
+# --check compares the runs with it (the suite does), --renew replaces it on purpose.
+# Usage: tools/golden-runs.sh [--check | --renew] ZAR_SCRIPT [OUTDIR]
 set -euo pipefail
-zs=$(realpath "$1")
-out=$2
+mode=
+case "${1:-}" in --check | --renew) mode=$1; shift ;; esac
+[ $# -ge 1 ] || { echo "usage: $0 [--check | --renew] ZAR_SCRIPT [OUTDIR]" >&2; exit 2; }
 here=$(cd "$(dirname "$0")" && pwd)
+kept="$here/golden/MANIFEST"
+zs=$(realpath "$1")
+out=${2:-}
+if [ -z "$out" ]; then
+    [ -n "$mode" ] || { echo "usage: $0 ZAR_SCRIPT OUTDIR" >&2; exit 2; }
+    out=$(mktemp -d)
+    trap 'rm -rf "$out"' EXIT
+fi
 rm -rf "$out"
 mkdir -p "$out"
 out=$(realpath "$out")
@@ -21,4 +32,20 @@ for script in "$here"/golden/*.script; do
     set -e
 done
 (cd "$out" && find . -type f ! -name MANIFEST | sort | xargs sha256sum >MANIFEST)
-echo "$(wc -l <"$out/MANIFEST") files in $out/MANIFEST"
+case "$mode" in
+--check)
+    if ! diff -u --label kept --label "this build" "$kept" "$out/MANIFEST"; then
+        where=
+        [ -n "${2:-}" ] && where=" (this build's runs are in $out)"
+        echo "The golden runs differ from $kept$where."
+        echo "Where the change is meant, renew it: tools/golden-runs.sh --renew build/zar-script"
+        exit 1
+    fi
+    echo "$(wc -l <"$out/MANIFEST") files as in $kept"
+    ;;
+--renew)
+    cp "$out/MANIFEST" "$kept"
+    echo "$(wc -l <"$kept") files in $kept"
+    ;;
+*) echo "$(wc -l <"$out/MANIFEST") files in $out/MANIFEST" ;;
+esac

@@ -5,12 +5,9 @@
 #include <vector>
 
 #include "files/file_error.h"
-#include "render/icons.h"
+#include "render/desktop_icon.h"
 
 namespace zar {
-
-// A room outline with its dimension marks: what the program is about.
-inline constexpr int DesktopIcon = IconNewRoom;
 
 // The icon as an RGBA PNG of size x size pixels (a multiple of 16): each pixel a square
 // of its colour, transparent where the icon is. Empty for any other size.

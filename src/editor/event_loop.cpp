@@ -2,6 +2,7 @@
 
 #include "editor/commands.h"
 #include "editor/history.h"
+#include "editor/paper_command.h"
 #include "editor/unsaved_work.h"
 #include "gfx/graphics.h"
 #include "model/design.h"
@@ -24,6 +25,8 @@ namespace {
 constexpr uint8_t ScanAltN = LetterScanCode('n'), ScanAltO = LetterScanCode('o'), ScanAltU = LetterScanCode('u'),
                   ScanAltJ = LetterScanCode('j'), ScanAltT = LetterScanCode('t'), ScanAltK = LetterScanCode('k'),
                   ScanAltM = LetterScanCode('m');
+// Alt+P, the plan on paper, which the main menu does not offer.
+constexpr uint8_t ScanAltP = LetterScanCode('p');
 
 void MenuIconShows(int icon) { DrawIcon(Layout.MenuIconX, Layout.MenuIconY, icon); }
 
@@ -46,6 +49,10 @@ void ExtendedKey(uint8_t scan) {
         case ScanAltK: RunWithActiveIcon(QuitCommand); break;
         case ScanAltT:
             if (TheDesign.room.RoomExists) PrintCommand();
+            MenuIconShows(IconMenu);
+            break;
+        case ScanAltP:
+            if (TheDesign.room.RoomExists) PaperCommand();
             MenuIconShows(IconMenu);
             break;
         case ScanAltM:

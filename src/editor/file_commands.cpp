@@ -30,11 +30,11 @@ bool Refused(FileError error) {
     return false;
 }
 
+}  // namespace
+
 bool OverwriteRefused(const std::string& fileName) {
     return FileExists(fileName) && !YesNoBox("Potvrzení"_cp, "Soubor s tímto jménem již existuje. Má se přepsat ?"_cp);
 }
-
-}  // namespace
 
 std::string_view DesignFileMessage(FileError error) {
     switch (error) {
@@ -81,13 +81,14 @@ bool LoadDesign(std::string_view baseName) {
     return true;
 }
 
-bool WritePicture() {
+bool WritePicture(std::string& fileName) {
     const std::string name = PictureFileName(TheDesign.room.DesignFileName);
     if (OverwriteRefused(name)) return false;
     if (const FileError error = WritePictureFile(name); error != FileError::None) {
         MessageBox("Chyba"_cp, PictureFileMessage(error));
         return false;
     }
+    fileName = name;
     return true;
 }
 

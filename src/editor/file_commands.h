@@ -32,8 +32,12 @@ void OpenDesign(const std::string& baseName);
 // The design read from baseName's file put in place of the current one and drawn, as
 // "Otevřít" leaves it.
 void ShowOpenedDesign(const DesignFileContents& contents, const std::string& baseName);
-// Writes the screen to DesignFileName + ".pcx", asking first when the file exists;
-// true when the file was written completely. Failures are reported in a box.
-bool WritePicture();
+// The question before a file under the name is replaced; true when it exists and the
+// answer was "Ne".
+bool OverwriteRefused(const std::string& fileName);
+// Writes the screen to DesignFileName + ".pcx" (".PCX" and the like where such a file
+// stands), asking first when the file exists; true, and the name of the file written,
+// when it was written completely. Failures are reported in a box.
+bool WritePicture(std::string& fileName);
 
 }  // namespace zar

@@ -30,12 +30,13 @@ void PrintCommand() {
         if (PressCount(LeftButton) > 0 || key == KeyEnter) {
             // A design without a name is exported as "x" and stays without a name.
             if (!room.DesignNamed) room.DesignFileName.assign(1, 'x');
-            const std::string baseName = room.DesignFileName;
-            bool written = WritePicture();
+            std::string fileName;
+            bool written = WritePicture(fileName);
             if (!room.DesignNamed) room.DesignFileName.clear();
             if (written && ConfirmMode) {
-                // The name may be a file's from the open dialog, in UTF-8.
-                MessageBox("Informace"_cp, std::string("Návrh byl uložen jako "_cp) + Utf8ToCp852Shown(baseName) + ".PCX");
+                // The file's name as it stands on the disk, which may be UTF-8 from the
+                // open dialog.
+                MessageBox("Informace"_cp, std::string("Návrh byl uložen jako "_cp) + Utf8ToCp852Shown(fileName));
                 RedrawScreen();
                 return;
             }

@@ -1,13 +1,27 @@
 #include "render/plan.h"
 
+#include <algorithm>
 #include <string>
 
+#include "gfx/font.h"
 #include "gfx/graphics.h"
 #include "model/design.h"
 #include "model/placement.h"
 #include "render/frame.h"
 
 namespace zar {
+namespace {
+
+// The patches under the room's size labels were made for digits 8 pixels wide; the
+// small font's are narrower, so a one-digit label would end past its patch, on the wall
+// line. Such a label starts as far left as makes its last pixel the patch's last column.
+long OntoPatch(long x, const std::string& label, long patchRight) {
+    long right = x;
+    FontDrawText(SmallFont, 4, x, 0, label, [&](long px, long) { right = std::max(right, px); });
+    return x - std::max(0L, right - patchRight);
+}
+
+}  // namespace
 
 void DrawRoom(bool active) {
     const Room& room = TheDesign.room;
@@ -36,14 +50,14 @@ void DrawRoom(bool active) {
     long n = static_cast<long>(width.size());
     FilledBox(static_cast<uint16_t>(l + w - 8 * n - 5), static_cast<uint16_t>(t - 9), static_cast<uint16_t>(8 * n + 14), 8,
               Black);
-    MoveTo(l + w - 8 * n - 3, t - 12);
+    MoveTo(OntoPatch(l + w - 8 * n - 3, width + " cm", l + w + 9), t - 12);
     OutText(width);
     OutText(" cm");
 
     std::string length = std::to_string(room.HeightCm);
     long m = static_cast<long>(length.size());
     FilledBox(static_cast<uint16_t>(l - 9), static_cast<uint16_t>(t + h + 1), static_cast<uint16_t>(8 * m + 14), 8, Black);
-    MoveTo(l - 8, t + h - 2);
+    MoveTo(OntoPatch(l - 8, length + " cm", l + 8 * m + 5), t + h - 2);
     OutText(length);
     OutText(" cm");
 

@@ -7,6 +7,8 @@
 #include <thread>
 
 #include "app/startup.h"
+#include "editor/paper_command.h"
+#include "paper/paper_file.h"
 #include "script/headless_session.h"
 #include "script/snapshot_file.h"
 
@@ -65,6 +67,8 @@ int RunScript(const std::string& scriptText, const std::vector<std::string>& pro
     SetBackend(&backend);
     ResetProgram();
     UseStateFolder(options);
+    // The same program as the window's, plan on paper included.
+    RegisterPaperExport({DefaultPaperScale, WriteDefaultPaper});
 
     std::vector<std::string> args{"zar"};
     args.insert(args.end(), programArgs.begin(), programArgs.end());

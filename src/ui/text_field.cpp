@@ -112,11 +112,12 @@ void BackspaceField(TextField& field) {
     --field.count;
 }
 
+// Only the columns on the white face: after a row of wide letters the next character's
+// place lies on the rim or past it, where erasing the caret would leave white behind.
 void DrawCaret(const TextField& field, uint8_t colour) {
     SetColor(colour);
-    long x = field.caretX, top = field.top;
-    Line(x, top + 2, x, top + 16);
-    Line(x + 1, top + 2, x + 1, top + 16);
+    const long top = field.top, faceRight = long{field.left} + field.width - 1;
+    for (long x = field.caretX; x <= field.caretX + 1 && x <= faceRight; ++x) Line(x, top + 2, x, top + 16);
 }
 
 void BlinkCaret(TextField& field) {

@@ -15,6 +15,7 @@
 #include "render/toolbar.h"
 #include "script/headless_session.h"
 #include "support/pixels.h"
+#include "support/reference_image.h"
 #include "ui/modal_fixture.h"
 #include "ui/mouse.h"
 #include "ui/widgets.h"
@@ -98,7 +99,7 @@ TEST(AboutBox, PanelTitleVersionBuildMarkButtonAndSquare) {
     EXPECT_EQ(GetPixel(SqX - 1, SqY + 25), LightGray);
     EXPECT_EQ(GetPixel(SqX + 51, SqY + 25), LightGray);
     EXPECT_EQ(GetPixel(SqX + 25, SqY + 51), LightGray);
-    WriteReview("about-box");
+    EXPECT_TRUE(MatchesReference("app/about-box"));
 }
 
 TEST(AboutBox, TheAnimationMovesWhileNothingElseChanges) {
@@ -194,7 +195,7 @@ TEST(Animations, FirstSpinFrameIsTheBowTieAtAngleZero) {
     EXPECT_EQ(GetPixel(139, 134), LightGreen);  // on P4 - P1, halfway
     EXPECT_EQ(GetPixel(111, 116), LightRed);    // on P2 - P3, halfway
     EXPECT_FALSE(KeyPressed());
-    WriteReview("spin-first-frame");
+    EXPECT_TRUE(MatchesReference("app/spin-first-frame"));
 }
 
 TEST(Animations, FirstBounceFrameHasMovedEveryPointOneStep) {

@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "batch/render_design.h"
+#include "batch/scaled_screen.h"
 #include "editor/run_helpers.h"
 #include "files/file_fixture.h"
 #include "gfx/cp852.h"
+#include "platform/headless/snapshot.h"
+#include "support/pdf_pages.h"
 
 namespace zar {
 namespace {
@@ -49,6 +52,18 @@ std::vector<std::string> Entries(const std::filesystem::path& dir) {
     return names;
 }
 
+// zar-render with the arguments on the fixture design, in a fresh directory that the
+// caller keeps: it must succeed silently and leave just the file it was asked for.
+void RenderSilently(const std::vector<std::string>& args, const std::string& made) {
+    test::WriteBytes("plan.rzv", test::FixtureDesignFile());
+    const Outcome run = Render(std::filesystem::current_path(), args);
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out + run.err, "");
+    std::vector<std::string> entries = {made, "plan.rzv"};
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(Entries(std::filesystem::current_path()), entries);
+}
+
 // The editor opens the fixture, shows the print view and writes its picture.
 ProgramRun EditorRun() {
     ProgramRun run = test::NewRun();
@@ -59,6 +74,19 @@ ProgramRun EditorRun() {
                               {"-n"});
 }
 
+// The editor's screen at most `size` pixels on its longer side, through the scaling
+// the thumbnail's own tests hold, as a file beside the editor's snapshots.
+std::filesystem::path Scaled(const ProgramRun& editor, int size) {
+    Framebuffer opened;
+    EXPECT_TRUE(ReadSnapshot((editor.dir / "opened.png").string(), opened));
+    const ScaledScreen scaled = ScaleScreen(opened, size);
+    const std::filesystem::path file = editor.dir / ("opened-" + std::to_string(size) + ".png");
+    test::WriteBytes(file, EncodeColourPicture(scaled.width, scaled.height, scaled.pixels.data()));
+    return file;
+}
+
+// Thumbnails too: the size a file manager asks for, and --format where the picture's
+// name does not say it.
 TEST(RenderDesign, PicturesAreWhatTheEditorShowsAndWrites) {
     const ProgramRun editor = EditorRun();
     ASSERT_TRUE(std::filesystem::exists(editor.dir / "plan.pcx"));
@@ -69,16 +97,16 @@ TEST(RenderDesign, PicturesAreWhatTheEditorShowsAndWrites) {
         {{"plan", "OUT.PNG"}, "OUT.PNG", editor.dir / "opened.png"},
         {{"plan.rzv", "out.pcx"}, "out.pcx", editor.dir / "plan.pcx"},
         {{"plan.rzv", "out.pcx", "--print"}, "out.pcx", editor.dir / "plan.pcx"},
+        {{"--size=128", "--format=png", "--", "plan.rzv", "thumbnail"}, "thumbnail", Scaled(editor, 128)},
+        {{"--size", "256", "--format", "png", "plan.rzv", "out.pcx"}, "out.pcx", Scaled(editor, 256)},
+        {{"plan.rzv", "out.png", "--size=1024"}, "out.png", editor.dir / "opened.png"},
+        {{"--format=pcx", "plan.rzv", "picture"}, "picture", editor.dir / "plan.pcx"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
         test::TestDirectory dir;
-        test::WriteBytes("plan.rzv", test::FixtureDesignFile());
-        const Outcome run = Render(dir.Path(), c.args);
-        EXPECT_EQ(run.code, 0) << run.err;
-        EXPECT_EQ(run.out + run.err, "");
+        RenderSilently(c.args, c.made);
         EXPECT_EQ(test::ReadBytes(dir.Path() / c.made), test::ReadBytes(c.same));
-        EXPECT_EQ(Entries(dir.Path()), (std::vector<std::string>{c.made, "plan.rzv"}));
     }
 }
 
@@ -104,7 +132,7 @@ TEST(RenderDesign, ADesignThatCannotBeReadSaysWhyAsTheEditorDoesAndLeavesNoPictu
         {"missing.rzv", {}, "Soubor s návrhem nelze otevřít."},
         {"nowhere/plan.rzv", {}, "Soubor s návrhem nelze otevřít."},
     };
-    for (const char* picture : {"out.png", "out.pcx"}) {
+    for (const char* picture : {"out.png", "out.pcx", "out.pdf", "out.svg"}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.design) + " " + picture);
             test::TestDirectory dir;
@@ -121,12 +149,14 @@ TEST(RenderDesign, APictureThatCannotBeWrittenLeavesNothingAndAnOlderOneAsItWas)
     test::TestDirectory dir;
     test::WriteBytes("plan.rzv", test::FixtureDesignFile());
     std::filesystem::create_directory("taken.png");
-    for (const char* picture : {"taken.png", "nowhere/out.pcx"}) {
+    std::filesystem::create_directory("taken.pdf");
+    for (const char* picture : {"taken.png", "nowhere/out.pcx", "taken.pdf", "nowhere/out.svg"}) {
         SCOPED_TRACE(picture);
         const Outcome run = Render(dir.Path(), {"plan.rzv", picture});
         EXPECT_EQ(run.code, 1);
         EXPECT_EQ(run.err, std::string("zar-render: ") + picture + ": Soubor nelze uložit.\n");
-        EXPECT_EQ(Entries(dir.Path()), (std::vector<std::string>{"plan.rzv", "taken.png"})) << "no file left behind";
+        EXPECT_EQ(Entries(dir.Path()), (std::vector<std::string>{"plan.rzv", "taken.pdf", "taken.png"}))
+            << "no file left behind";
     }
 }
 
@@ -134,6 +164,19 @@ TEST(RenderDesign, AWrongCommandLineSaysSoInOneLineAndEndsWithTwo) {
     const std::vector<std::vector<std::string>> wrong = {
         {}, {"plan.rzv"}, {"plan.rzv", "a.png", "b.png"}, {"plan.rzv", "out.gif"}, {"plan.rzv", "out"},
         {"-p", "plan.rzv", "out.png"}, {"plan.rzv", "out.png", "--bogus"},
+        {"--size=0", "plan.rzv", "out.png"}, {"--size=-5", "plan.rzv", "out.png"},
+        {"--size=12x", "plan.rzv", "out.png"}, {"--size=", "plan.rzv", "out.png"},
+        {"--size=99999999999", "plan.rzv", "out.png"}, {"plan.rzv", "out.png", "--size"},
+        {"--size=128", "plan.rzv", "out.pcx"}, {"--size=128", "--format=pcx", "plan.rzv", "out.png"},
+        {"--format=gif", "plan.rzv", "out.png"}, {"--format=PNG", "plan.rzv", "out"}, {"--print=yes", "plan.rzv", "out.png"},
+        {"--sizes=128", "plan.rzv", "out.png"},
+        // The paper's options only for the paper, the print view only for pictures.
+        {"plan.rzv", "out.pdf", "--print"}, {"plan.rzv", "out.png", "--scale", "1:50"},
+        {"plan.rzv", "out.pcx", "--landscape"}, {"plan.rzv", "out.png", "--paper", "A4"},
+        {"plan.rzv", "out.pdf", "--scale", "1:30"}, {"plan.rzv", "out.pdf", "--scale", "50"},
+        {"plan.rzv", "out.pdf", "--scale"}, {"plan.rzv", "out.pdf", "--paper", "A5"},
+        {"plan.rzv", "out.svg", "--paper="}, {"plan.rzv", "out.pdf", "--portrait", "--landscape"},
+        {"plan.rzv", "out.pdf", "--portrait=yes"}, {"plan.rzv", "out.pdf.txt"},
     };
     for (const auto& args : wrong) {
         SCOPED_TRACE(testing::PrintToString(args));
@@ -148,6 +191,63 @@ TEST(RenderDesign, AWrongCommandLineSaysSoInOneLineAndEndsWithTwo) {
     const Outcome help = Render(std::filesystem::current_path(), {"--help"});
     EXPECT_EQ(help.code, 0);
     EXPECT_EQ(help.out.rfind("Použití: zar-render NÁVRH.rzv", 0), 0u) << help.out;
+}
+
+// PDF and SVG: the paper, the way it lies and the scale as asked, in any order and in
+// either form of an option with a value.
+TEST(RenderDesign, PlansOnPaperAsAsked) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* made;
+        const char* page;   // pdfinfo's page size, or the SVG's size
+        const char* scale;  // as the title block says it
+    };
+    const Case cases[] = {
+        {{"plan.rzv", "out.pdf"}, "out.pdf", "841.89 x 595.276 pts (A4)", "Měřítko 1:50, papír A4"},
+        {{"plan", "OUT.PDF", "--portrait"}, "OUT.PDF", "595.276 x 841.89 pts (A4)", "Měřítko 1:50, papír A4"},
+        {{"--paper", "a3", "plan.rzv", "out.pdf"}, "out.pdf", "1190.55 x 841.89 pts (A3)", "Měřítko 1:20, papír A3"},
+        {{"plan.rzv", "out.pdf", "--scale=1:200", "--paper=Letter", "--portrait"}, "out.pdf",
+         "612 x 792 pts (letter)", "Měřítko 1:200, papír Letter"},
+        {{"plan.rzv", "out.svg", "--paper", "A3", "--landscape", "--scale", "1:100"}, "out.svg",
+         R"(width="420mm" height="297mm" viewBox="0 0 420 297")", "Měřítko 1:100, papír A3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        test::TestDirectory dir;
+        RenderSilently(c.args, c.made);
+        const Bytes file = test::ReadBytes(c.made);
+        const std::string text(file.begin(), file.end());
+        if (text.rfind("%PDF-", 0) == 0) {
+            EXPECT_NE(test::ToolOutput("pdfinfo " + std::string(c.made)).find("Page size:       " + std::string(c.page)),
+                      std::string::npos);
+            EXPECT_NE(test::PdfText(c.made).find(c.scale), std::string::npos);
+        } else {
+            EXPECT_NE(text.find(c.page), std::string::npos);
+            EXPECT_NE(text.find(std::string(">") + c.scale + "<"), std::string::npos);
+        }
+    }
+}
+
+TEST(RenderDesign, APlanThatFitsNoScaleAskedForSaysSoAndLeavesNoFile) {
+    struct Case { std::vector<std::string> args; const char* says; };
+    const Case cases[] = {
+        {{"plan.rzv", "out.pdf", "--scale", "1:20"}, "plán se na papír A4 nevejde v měřítku 1:20"},
+        {{"plan.rzv", "out.svg", "--scale", "1:25", "--portrait"}, "plán se na papír A4 na výšku nevejde v měřítku 1:25"},
+        {{"big.rzv", "out.pdf", "--paper", "A3"}, "plán se na papír A3 nevejde ani v měřítku 1:200"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        test::TestDirectory dir;
+        test::WriteBytes("plan.rzv", test::FixtureDesignFile());
+        Bytes big = test::FixtureDesignFile();
+        test::PutWord(big, 0, 9999);
+        test::PutWord(big, 2, 9999);
+        test::WriteBytes("big.rzv", big);
+        const Outcome run = Render(dir.Path(), c.args);
+        EXPECT_EQ(run.code, 1);
+        EXPECT_EQ(run.err, "zar-render: " + c.args[1] + ": " + c.says + "\n");
+        EXPECT_EQ(Entries(dir.Path()), (std::vector<std::string>{"big.rzv", "plan.rzv"}));
+    }
 }
 
 }  // namespace

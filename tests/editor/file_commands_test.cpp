@@ -264,7 +264,7 @@ TEST(OpenCommand, Utf8FileNameIsUsedAsItIsAndShownInTheProgramsLetters) {
     for (const auto& e : std::filesystem::directory_iterator(".")) entries.push_back(e.path().filename().string());
     std::sort(entries.begin(), entries.end());
     EXPECT_EQ(entries, (std::vector<std::string>{real + ".pcx", real + ".rzv"}));
-    EXPECT_TRUE(test::ShowsBox(run.Shot("box"), "Informace"_cp, "Návrh byl uložen jako kuchyň.PCX"_cp));
+    EXPECT_TRUE(test::ShowsBox(run.Shot("box"), "Informace"_cp, "Návrh byl uložen jako kuchyň.pcx"_cp));
 }
 
 // Items no editor would make: off the screen, of the largest sizes, on no wall, with

@@ -19,6 +19,7 @@
 #include "render/toolbar.h"
 #include "script/headless_session.h"
 #include "support/pixels.h"
+#include "support/reference_image.h"
 #include "ui/modal_fixture.h"
 #include "ui/mouse.h"
 #include "ui/widgets.h"
@@ -51,7 +52,7 @@ TEST(HelpPage, EveryIconSitsAtItsPlaceOverTheText) {
     HeadlessSession session;
     DrawPage();
     for (const IconCase& c : PageIcons) EXPECT_TRUE(ShowsIcon(Screen(), c.x, c.y, c.icon)) << IconName(c.icon) << " " << c.x;
-    WriteReview("help-page");
+    EXPECT_TRUE(MatchesReference("editor/help-page"));
 }
 
 // The icon's 16 columns lie within the pixels that its line's run of blanks spans.

@@ -111,7 +111,7 @@ int ChangedOutside(const Framebuffer& a, const Framebuffer& b, const PlanItem& o
 
 // ---- Adding -------------------------------------------------------------------------
 
-TEST(NewOpening, HarnessExampleGivesTheWorkedDoor) {
+TEST(NewOpening, DoorOnTheTopWallsLeftHalfGetsItsSizePlaceAndJambs) {
     auto run = RunProgram(
         "key alt+n\ntype 500\nkey tab\ntype 400\nkey enter\n"
         "click right 200 64\n"
@@ -145,9 +145,9 @@ TEST(NewOpening, HarnessExampleGivesTheWorkedDoor) {
     EXPECT_EQ(shot.pixels[69][227], Blue) << "the inner wall line too";
 }
 
-// The other two worked values: the right half of the top wall and the lower half of the
-// right wall, each 50 cm from its own corner.
-TEST(NewOpening, WorkedValuesOnTheFarHalves) {
+// The right half of the top wall and the lower half of the right wall: each offset is
+// measured from the half's own corner, 50 cm from it.
+TEST(NewOpening, FarHalvesMeasureFromTheirOwnCorner) {
     RunProgram(FiveByFour + NewOpening({400, 64}, true, 90, 50) + NewOpening({537, 300}, true, 90, 50));
     ASSERT_EQ(TheDesign.doors.count, 2);
     const PlanItem& top = TheDesign.doors[1];

@@ -73,7 +73,7 @@ TEST_F(PrintCommandRun, AltTShowsTheViewEnterWritesXPcxAndTheMessageLeadsBackToT
     DecodedPcx pcx;
     ASSERT_TRUE(DecodePcx(ReadBytes(dir / "x.pcx"), pcx));
     EXPECT_EQ(PictureMismatches(pcx, view), 0);
-    EXPECT_TRUE(ShowsBox(Shot("message"), "Informace"_cp, "Návrh byl uložen jako x.PCX"_cp));
+    EXPECT_TRUE(ShowsBox(Shot("message"), "Informace"_cp, "Návrh byl uložen jako x.pcx"_cp));
     EXPECT_EQ(Differences(Shot("back"), EditorNow()), 0);
     EXPECT_FALSE(TheDesign.room.DesignNamed);
     EXPECT_EQ(TheDesign.room.DesignFileName, "");
@@ -89,10 +89,37 @@ TEST_F(PrintCommandRun, TisknoutInTheMainMenuExportsANamedDesignUnderItsName) {
     EXPECT_EQ(Differences(Shot("view"), PrintViewNow()), 0);
     ASSERT_EQ(Pictures(), std::vector<std::string>{"plan.pcx"});
     EXPECT_EQ(std::filesystem::file_size(dir / "plan.pcx"), WholeFile);
-    EXPECT_TRUE(ShowsBox(Shot("message"), "Informace"_cp, "Návrh byl uložen jako plan.PCX"_cp));
+    EXPECT_TRUE(ShowsBox(Shot("message"), "Informace"_cp, "Návrh byl uložen jako plan.pcx"_cp));
     EXPECT_EQ(Differences(Shot("back"), EditorNow()), 0);
     EXPECT_TRUE(TheDesign.room.DesignNamed);
     EXPECT_EQ(TheDesign.room.DesignFileName, "plan");
+}
+
+// The notice names the file as it stands on the disk: a design from an old disk keeps
+// its picture's name in capitals when there is one, and any other picture is ".pcx".
+TEST_F(PrintCommandRun, TheNoticeNamesTheFileThatWasWritten) {
+    const struct {
+        const char* design;
+        const char* existing;  // a picture already there, or ""
+        const char* written;
+    } cases[] = {
+        {"PLAN", "PLAN.PCX", "PLAN.PCX"},
+        {"PLAN", "", "PLAN.pcx"},
+        {"Plan", "Plan.Pcx", "Plan.Pcx"},
+        {"plan", "PLAN.PCX", "plan.pcx"},  // only the extension's case is matched
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.design + std::string(" beside ") + c.existing);
+        for (const std::string& picture : Pictures()) std::filesystem::remove(dir / picture);
+        if (*c.existing) WriteBytes(dir / c.existing, {'o', 'l', 'd'});
+        FurnishedRoom();
+        TheDesign.room.DesignNamed = true;
+        TheDesign.room.DesignFileName = c.design;
+        const std::string answer = *c.existing && std::string(c.existing) == c.written ? "key enter\nwait 800\n" : "";
+        Run("key alt+t\nwait 600\nkey enter\nwait 800\n" + answer + "snap message\nkey enter\nwait 800\n", true);
+        EXPECT_EQ(std::filesystem::file_size(dir / c.written), WholeFile);
+        EXPECT_TRUE(ShowsBox(Shot("message"), "Informace"_cp, std::string("Návrh byl uložen jako "_cp) + c.written));
+    }
 }
 
 struct Leave {
@@ -154,7 +181,7 @@ TEST_P(OverwriteQuestion, DecidesWhetherTheOldFileIsReplaced) {
     EXPECT_TRUE(ShowsBox(Shot("question"), "Potvrzení"_cp, AskOverwrite, true));
     if (c.replaced) {
         EXPECT_EQ(std::filesystem::file_size(dir / "x.pcx"), WholeFile);
-        EXPECT_TRUE(ShowsBox(Shot("answered"), "Informace"_cp, "Návrh byl uložen jako x.PCX"_cp));
+        EXPECT_TRUE(ShowsBox(Shot("answered"), "Informace"_cp, "Návrh byl uložen jako x.pcx"_cp));
     } else {
         EXPECT_EQ(ReadBytes(dir / "x.pcx"), old);
         EXPECT_EQ(Differences(Shot("answered"), Shot("view")), 0);

@@ -151,7 +151,10 @@ TEST(FailedSave, PictureKeepsTheOldFileAndTellsSo) {
         SCOPED_TRACE(f.name);
         TestDirectory dir;
         WriteBytes("plan.pcx", old);
-        const Pixels screen = ScreenAfterSave(f.install, AnsweredAno, [] { WritePicture(); });
+        const Pixels screen = ScreenAfterSave(f.install, AnsweredAno, [] {
+            std::string written;
+            WritePicture(written);
+        });
         EXPECT_EQ(ReadBytes("plan.pcx"), old);
         EXPECT_EQ(DirectoryEntries(), std::vector<std::string>{"plan.pcx"});
         EXPECT_TRUE(ShowsBox(screen, "Chyba"_cp, Utf8ToCp852(f.pictureText)));
@@ -191,7 +194,10 @@ TEST(FailedSave, AFailedWriteInPlaceSaysTheOldFileIsLost) {
                 FileWriteCalls.write = HalfThenDiskFull;
             },
             picture ? AnsweredAno : Unasked,
-            [picture] { picture ? (void)WritePicture() : (void)SaveDesign("plan", false); });
+            [picture] {
+                std::string written;
+                picture ? (void)WritePicture(written) : (void)SaveDesign("plan", false);
+            });
         EXPECT_NE(ReadBytes(picture ? "plan.pcx" : "plan.rzv"), FixtureDesignFile());
         EXPECT_TRUE(ShowsBox(screen, "Chyba"_cp, Utf8ToCp852(OldOneLost)));
     }
@@ -226,7 +232,10 @@ TEST(FailedSave, FullDiskKeepsTheOldDesignAndThePicture) {
     {
         FileSizeLimit limit(1000);
         designScreen = ScreenAfterSave(nullptr, Unasked, [] { SaveDesign("plan", false); });
-        pictureScreen = ScreenAfterSave(nullptr, AnsweredAno, [] { WritePicture(); });
+        pictureScreen = ScreenAfterSave(nullptr, AnsweredAno, [] {
+            std::string written;
+            WritePicture(written);
+        });
     }
     EXPECT_EQ(ReadBytes("plan.rzv"), oldDesign);
     EXPECT_EQ(ReadBytes("plan.pcx"), oldPicture);

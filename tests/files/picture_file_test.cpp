@@ -19,13 +19,17 @@ using namespace test;
 constexpr std::size_t LineBytes = 160;  // 80 packed bytes, each as a run of one
 constexpr std::size_t WholeFile = 128 + 480 * LineBytes;
 
-// Writes the current screen as x.pcx in the test's own directory and reads it back.
-Bytes ExportScreen() {
+// Writes the current screen as the design's picture, x.pcx unless named otherwise, in
+// the test's own directory, and reads it back: it is the one file there.
+Bytes ExportScreen(const std::string& baseName = "x") {
     auto dir = FreshTestDir();
     InDirectory in(dir);
-    TheDesign.room.DesignFileName = "x";
-    EXPECT_TRUE(WritePicture());
-    return ReadBytes(dir / "x.pcx");
+    TheDesign.room.DesignFileName = baseName;
+    std::string written;
+    EXPECT_TRUE(WritePicture(written));
+    EXPECT_EQ(written, baseName + ".pcx");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator{}), 1);
+    return ReadBytes(dir / written);
 }
 
 // Paints one packed byte of a line: a set bit is Black, a clear one any other colour.
@@ -160,12 +164,7 @@ TEST(PictureData, DecodesBackToThePrintViewPixelByPixel) {
 
 TEST(PictureFile, NamedAfterTheDesignInTheCurrentDirectory) {
     HeadlessSession session;
-    auto dir = FreshTestDir();
-    InDirectory in(dir);
-    TheDesign.room.DesignFileName = "plan";
-    EXPECT_TRUE(WritePicture());
-    EXPECT_EQ(std::filesystem::file_size(dir / "plan.pcx"), WholeFile);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator{}), 1);
+    EXPECT_EQ(ExportScreen("plan").size(), WholeFile);
 }
 
 // A pipe under the picture's name is not written into: the box, and no picture.
@@ -175,12 +174,14 @@ TEST(PictureFile, PipeUnderItsNameIsNotWritten) {
     InDirectory in(dir);
     TheDesign.room.DesignFileName = "x";
     bool written = true;
+    std::string name;
     {
         PipePartner drain("x.pcx", {});
         ASSERT_TRUE(drain.Made());
-        written = WritePicture();
+        written = WritePicture(name);
     }
     EXPECT_FALSE(written);
+    EXPECT_EQ(name, "");
 }
 
 }  // namespace

@@ -79,7 +79,8 @@ int SaveOutcome(bool picture, const char* refusal) {
     TheDesign.room.DesignFileName = "plan";
     TheDesign.room.DesignNamed = true;
     bool saved = false;
-    const bool boxOpen = StillOpen([&] { saved = picture ? WritePicture() : SaveDesign("plan", false); });
+    std::string written;
+    const bool boxOpen = StillOpen([&] { saved = picture ? WritePicture(written) : SaveDesign("plan", false); });
     if (!refusal) return !boxOpen && saved ? 0 : 1;
     return boxOpen && ShowsBox(CopyScreen(), "Chyba"_cp, Utf8ToCp852(refusal)) ? 0 : 1;
 }

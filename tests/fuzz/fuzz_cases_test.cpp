@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <ostream>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "fuzz/random_session.h"
 #include "fuzz/seed_corpus.h"
 #include "fuzz/session_run.h"
+#include "support/cases.h"
 #include "support/disk.h"
 
 namespace zar::fuzz {
@@ -37,19 +40,29 @@ std::vector<fs::path> Files(const fs::path& dir) {
 
 const fs::path Kept = fs::path(ZAR_SOURCE_DIR) / "fuzz" / "regressions";
 
-TEST_F(FuzzCaseTest, KeptFindingsOfTheDesignFuzzerPass) {
-    for (const fs::path& file : Files(Kept / "design")) {
+struct KeptCase {
+    const char* name;  // the fuzzer's, and its folder's
+    void (*run)(std::span<const uint8_t> bytes);
+};
+
+void PrintTo(const KeptCase& c, std::ostream* os) { *os << c.name; }
+
+class KeptFindings : public FuzzCaseTest, public testing::WithParamInterface<KeptCase> {};
+
+// Skipped, saying so, while the fuzzer has found nothing.
+TEST_P(KeptFindings, PassTheirFuzzersCase) {
+    const fs::path dir = Kept / GetParam().name;
+    const std::vector<fs::path> files = Files(dir);
+    if (files.empty()) GTEST_SKIP() << "no findings kept in " << dir.string();
+    for (const fs::path& file : files) {
         SCOPED_TRACE(file.string());
-        RunDesignCase(ReadBytes(file));
+        GetParam().run(ReadBytes(file));
     }
 }
 
-TEST_F(FuzzCaseTest, KeptFindingsOfTheSessionFuzzerPass) {
-    for (const fs::path& file : Files(Kept / "session")) {
-        SCOPED_TRACE(file.string());
-        RunSessionCase(ReadBytes(file));
-    }
-}
+INSTANTIATE_TEST_SUITE_P(Fuzzers, KeptFindings,
+                         testing::Values(KeptCase{"design", RunDesignCase}, KeptCase{"session", RunSessionCase}),
+                         test::CaseName());
 
 // The seeds are the program's own files: the sample designs (the redraw bench's
 // hostile ones among them) and designs random sessions saved; all load and pass.

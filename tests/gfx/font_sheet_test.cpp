@@ -1,12 +1,11 @@
-// Writes font-sheet.png: every glyph of the three fonts and some Czech texts, for
-// looking at.
+// Sheets of every glyph of the three fonts and some Czech texts, as kept.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "gfx/cp852.h"
 #include "gfx/graphics.h"
-#include "script/snapshot_file.h"
+#include "support/reference_image.h"
 
 namespace zar {
 namespace {
@@ -17,7 +16,7 @@ std::string Row(int first, int count) {
     return s;
 }
 
-TEST(FontSheet, WritesAllGlyphs) {
+TEST(FontSheet, BitmapAndSmallFontsAsKept) {
     ResetGraphicsState();
     ClearDevice();
     long y = 2;
@@ -57,11 +56,11 @@ TEST(FontSheet, WritesAllGlyphs) {
     SetTextStyle(DefaultFont, HorizDir, 1);
     OutTextXY(4, y, "Příliš žluťoučký kůň úpěl ďábelské ódy  ŽLUŤOUČKÝ KŮŇ ĚŠČŘŽÝÁÍÉ ÚŮ ĎŤŇ"_cp);
     ASSERT_LT(y, 470);
-    EXPECT_TRUE(WriteSnapshot(std::string(ZAR_BINARY_DIR) + "/font-sheet.png"));
+    EXPECT_TRUE(test::MatchesReference("gfx/font-sheet"));
 }
 
 // The triplex font on a sheet of its own: every code at size 2, samples at size 5.
-TEST(FontSheet, WritesTheTriplexFont) {
+TEST(FontSheet, TriplexFontAsKept) {
     ResetGraphicsState();
     ClearDevice();
     long y = 2;
@@ -78,7 +77,7 @@ TEST(FontSheet, WritesTheTriplexFont) {
         y += 44;
     }
     ASSERT_LT(y, 480);
-    EXPECT_TRUE(WriteSnapshot(std::string(ZAR_BINARY_DIR) + "/font-sheet-triplex.png"));
+    EXPECT_TRUE(test::MatchesReference("gfx/font-sheet-triplex"));
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ TEST(Nearest, HalvesGoAwayFromZero) {
     for (const Case& c : cases) EXPECT_EQ(Nearest(c.v), c.want) << c.v;
 }
 
-TEST(SetUpRoom, WorkedValues) {
+TEST(SetUpRoom, LongerSideAcross426PixelsAndTheRoomCentred) {
     struct Case {
         uint16_t first, second, widthCm, heightCm;
         double scale;

@@ -7,10 +7,10 @@
 #include <string_view>
 
 #include "gfx/graphics.h"
-#include "script/snapshot_file.h"
 #include "render/icon_art.h"
 #include "render/icons.h"
 #include "support/pixels.h"
+#include "support/reference_image.h"
 
 namespace zar {
 namespace {
@@ -161,9 +161,9 @@ TEST_F(IconsTest, NamesFollowTheIndexes) {
     EXPECT_EQ(names.size(), std::size_t{IconCount});
 }
 
-// For review: every icon at 4x on the menu face, with its name, and at 1x on the menu
-// face and on black.
-TEST_F(IconsTest, ReviewSheet) {
+// Every icon at 4x on the menu face, with its name, and at 1x on the menu face and on
+// black, as kept.
+TEST_F(IconsTest, SheetOfEveryIconAsKept) {
     SetFillStyle(SolidFill, LightGray);
     Bar(0, 0, ScreenWidth - 1, ScreenHeight - 1);
     for (int i = 0; i < IconCount; ++i) {
@@ -184,7 +184,7 @@ TEST_F(IconsTest, ReviewSheet) {
         SetTextStyle(SmallFont, HorizDir, 4);
         OutTextXY(cx + 4, cy + 72, IconName(i));
     }
-    ASSERT_TRUE(WriteSnapshot(std::string(ZAR_BINARY_DIR) + "/icon-sheet.png"));
+    EXPECT_TRUE(test::MatchesReference("render/icon-sheet"));
 }
 
 }  // namespace

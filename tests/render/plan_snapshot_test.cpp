@@ -1,15 +1,15 @@
-// A review picture of the working screen, written as plan-sample.png for a person to
-// look at: every furniture state, doors on every wall, windows, the toolbar.
+// The working screen as kept: every furniture state, doors on every wall, windows, the
+// toolbar.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "gfx/cp852.h"
 #include "model/design.h"
-#include "script/snapshot_file.h"
 #include "render/fixtures.h"
 #include "render/plan.h"
 #include "render/toolbar.h"
+#include "support/reference_image.h"
 
 namespace zar {
 namespace {
@@ -23,7 +23,7 @@ int LaidOut(uint16_t x, uint16_t y, uint16_t wcm, uint16_t hcm, uint8_t hold, st
     return k;
 }
 
-TEST(PlanSnapshot, WorkingScreen) {
+TEST(PlanPicture, WorkingScreenAsKept) {
     FreshScreen();
     MakeRoom(500, 400);
     LaidOut(180, 180, 160, 90, 0, "Postel"_cp);               // normal, name shown
@@ -39,7 +39,7 @@ TEST(PlanSnapshot, WorkingScreen) {
     AddWindow(Half::BottomLeft, 120, 150);
     AddWindow(Half::LeftUpper, 100, 60);
     RedrawScreen();
-    ASSERT_TRUE(WriteSnapshot(std::string(ZAR_BINARY_DIR) + "/plan-sample.png"));
+    EXPECT_TRUE(MatchesReference("render/plan"));
 }
 
 }  // namespace

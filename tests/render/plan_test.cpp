@@ -97,11 +97,12 @@ TEST_F(PlanTest, RoomUnderOneMetreHasOneMarkPerWallAndNoDots) {
 }
 
 // Every label pixel lies on its black patch inside the wall band: "0" at the top-left
-// corner, the width near the top-right corner, the length at the bottom-left.
+// corner, the width near the top-right corner, the length at the bottom-left, whatever
+// their digit counts.
 TEST_F(PlanTest, LabelsStayOnTheirPatchesInsideTheWallBand) {
     struct Case {
         uint16_t first, second;
-    } cases[] = {{500, 400}, {9999, 9999}, {1, 100}, {99, 50}, {1000, 250}};
+    } cases[] = {{500, 400}, {9999, 9999}, {1, 100}, {99, 50}, {1000, 250}, {5, 5}, {9, 1}, {1, 1}, {10, 9}};
     for (const Case& c : cases) {
         SetUp();
         MakeRoom(c.first, c.second);
@@ -141,11 +142,17 @@ TEST_F(PlanTest, LabelsStayOnTheirPatchesInsideTheWallBand) {
 
 // The whole wall band, pixel by pixel: the labels written exactly where the corners put
 // them, the metre marks, the black patches with their exact extents and the close-dot
-// hatch everywhere else.
+// hatch everywhere else. The width label starts 8 pixels a digit and 3 more left of the
+// top-right corner, the length label 8 pixels left of the bottom-left one; a one-digit
+// label that would end past its patch starts as far left as makes it end on the patch.
 TEST_F(PlanTest, WallBandIsHatchPatchesLabelsAndMarksExactly) {
     struct Case {
         uint16_t first, second;
-    } cases[] = {{500, 400}, {1, 100}, {9999, 9999}, {99, 50}};
+        long widthLabel, lengthLabel;  // their x from the right and the left inner wall line
+    } cases[] = {
+        {500, 400, -27, -8}, {1, 100, -27, -8}, {9999, 9999, -35, -8}, {99, 50, -19, -8},
+        {5, 5, -13, -9},     {9, 1, -13, -8},   {1, 1, -12, -8},       {10, 9, -19, -9},
+    };
     for (const Case& c : cases) {
         SetUp();
         MakeRoom(c.first, c.second);
@@ -158,10 +165,10 @@ TEST_F(PlanTest, WallBandIsHatchPatchesLabelsAndMarksExactly) {
         SetColor(LightCyan);
         SetTextStyle(SmallFont, HorizDir, 4);
         OutTextXY(l - 7, t - 12, "0");
-        MoveTo(l + w - 8 * n - 3, t - 12);
+        MoveTo(l + w + c.widthLabel, t - 12);
         OutText(s);
         OutText(" cm");
-        MoveTo(l - 8, t + h - 2);
+        MoveTo(l + c.lengthLabel, t + h - 2);
         OutText(u);
         OutText(" cm");
         const Points ink = PixelsOf(LightCyan);

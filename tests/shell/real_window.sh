@@ -1,8 +1,8 @@
 #!/bin/bash
-# The real window under Xvfb: no display is a start-up failure; the screen scaled by a whole factor, the arrow drawn over
-# it, and pixel for pixel the screen of the scripted run; the window never to be made smaller than the screen, keys and
-# clicks taken, no window for --help, --version or a wrong command line, and the quit key ending the program through its
-# question.
+# The real window under Xvfb: no display is a start-up failure; the window has the program's icon; the screen scaled by a
+# whole factor, the arrow drawn over it, and pixel for pixel the screen of the scripted run; the window never to be made
+# smaller than the screen, keys and clicks taken, no window for --help, --version or a wrong command line, the quit key
+# ending the program through its question, and Alt+P writing the plan on paper.
 # Usage: real_window.sh ZAR ZAR_SCRIPT
 set -u
 ZAR=$(realpath "$1")
@@ -52,6 +52,15 @@ ZAR_STATS="$work/stats" "$ZAR" -n >out.txt 2>err.txt &
 zar_pid=$!
 win=$(timeout 10 xdotool search --sync --name 'ZAR$' | head -n 1)
 [ -n "$win" ] || fail "no window named ZAR appeared (stderr: $(cat err.txt))"
+
+# The window's icon is the art the build draws into the icon theme: its 16-pixel icon
+# with each pixel a 4 x 4 square, as ARGB words.
+theme_icon=$(dirname "$ZAR")/icons/16x16/zar.png
+[ -f "$theme_icon" ] || fail "no theme icon at $theme_icon"
+want=$(convert "$theme_icon" -sample 400% rgba:- | od -An -v -tu1 -w4 |
+       awk '{ printf("%s%.0f", (NR > 1 ? ", " : ""), ($4 == 0 ? 0 : (($4 * 256 + $1) * 256 + $2) * 256 + $3)) }')
+got=$(xprop -id "$win" -notype 32c _NET_WM_ICON)
+[ "$got" = "_NET_WM_ICON = 64, 64, $want" ] || fail "the window's icon: $(cut -c1-200 <<<"$got")"
 
 eval "$(xdotool getwindowgeometry --shell "$win")"
 [ "$WIDTH" -ge 1280 ] && [ "$HEIGHT" -ge 960 ] || fail "window is ${WIDTH}x$HEIGHT, wanted at least 1280x960"
@@ -143,5 +152,24 @@ code=$?
 zar_pid=
 [ "$code" = 0 ] || fail "zar ended with exit code $code"
 grep -q "^ZAR - navrh rozmisteni nabytku v mistnosti$" out.txt || fail "no quit lines: $(cat out.txt)"
+
+# The plan on paper from the window: Alt+P writes the opened design's PDF beside it.
+printf 'key alt+n\ntype 500\nkey tab\ntype 400\nkey enter\nkey alt+j\ntype plan\nkey enter\nwait 500\n' >room.txt
+"$ZAR_SCRIPT" --out "$work" room.txt -- -n >/dev/null
+[ -f plan.rzv ] || fail "the scripted run saved no design"
+"$ZAR" -n plan.rzv >out.txt 2>err.txt &
+zar_pid=$!
+win=$(timeout 10 xdotool search --sync --name 'ZAR$' | head -n 1)
+[ -n "$win" ] || fail "no window for the design (stderr: $(cat err.txt))"
+sleep 0.5
+xdotool key --window "$win" alt+p
+for _ in $(seq 50); do [ -s plan.pdf ] && break; sleep 0.1; done
+[ "$(head -c 5 plan.pdf 2>/dev/null)" = "%PDF-" ] || fail "Alt+P wrote no plan.pdf (stderr: $(cat err.txt))"
+xdotool key --window "$win" alt+k
+sleep 0.3
+xdotool key --window "$win" Return
+for _ in $(seq 50); do kill -0 "$zar_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$zar_pid" 2>/dev/null && fail "zar still runs after the second quit"
+zar_pid=
 echo "real window: ok"
 exit 0

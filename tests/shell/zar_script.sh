@@ -80,8 +80,8 @@ done
 expect 3 "snapshots in the current directory" -- "$ZS" snap.script
 [ -f first.png ] || fail "snapshot without --out not in the current directory"
 
-# The example of the scripting guide, run as written in an empty directory: a room, a
-# door in its top wall, a snapshot and the design saved as "plan".
+# A whole session run in an empty directory: a room, a door in its top wall, a snapshot
+# and the design saved as "plan".
 mkdir example && cd example || exit 1
 cat >plan.script <<'SCRIPT'
 # a 500 x 400 cm room, then a door in the left half of the top wall, then save as "plan"

@@ -26,9 +26,10 @@ const std::map<std::string, std::set<std::string>> Allowed = {
     {"ui", {"render", "model", "platform", "gfx"}},
     {"files", {"model", "gfx"}},
     {"editor", {"files", "ui", "render", "model", "platform", "gfx"}},
-    {"app", {"editor", "files", "ui", "render", "model", "platform", "platform/sdl", "platform/web", "gfx"}},
-    {"script", {"app", "files", "platform/headless", "platform", "gfx"}},
-    {"batch", {"app", "editor", "files", "render", "model", "platform/headless", "platform", "gfx"}},
+    {"app", {"editor", "files", "ui", "render", "model", "platform", "platform/sdl", "platform/web", "paper", "gfx"}},
+    {"paper", {"files", "model", "gfx"}},
+    {"script", {"app", "editor", "files", "paper", "platform/headless", "platform", "gfx"}},
+    {"batch", {"app", "editor", "files", "render", "model", "paper", "platform/headless", "platform", "gfx"}},
 };
 
 // The layer a path below src/ belongs to: its folder, the backends by their own.

@@ -9,6 +9,7 @@
 #include "modal_fixture.h"
 #include "platform/keyboard.h"
 #include "script/headless_session.h"
+#include "support/reference_image.h"
 #include "ui/boxes.h"
 #include "ui/mouse.h"
 
@@ -225,18 +226,18 @@ TEST(BoxClose, OverlongTextsAreCutSoTheScreenStillComesBack) {
     }
 }
 
-TEST(BoxReview, Pictures) {
+TEST(BoxPictures, MessageAndQuestionAsKept) {
     {
         HeadlessSession session;
         PaintPattern();
         EXPECT_TRUE(StillOpen([] { MessageBox("Chyba"_cp, "Rozměry místnosti musí být větší než 0."_cp); }));
-        WriteReview("message-box");
+        EXPECT_TRUE(MatchesReference("ui/message-box"));
     }
     {
         HeadlessSession session;
         PaintPattern();
         EXPECT_TRUE(StillOpen([] { YesNoBox("Potvzení"_cp, "Opravdu chcete skončit ?"_cp); }));
-        WriteReview("yes-no-box");
+        EXPECT_TRUE(MatchesReference("ui/yes-no-box"));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "modal_fixture.h"
 #include "platform/keyboard.h"
 #include "script/headless_session.h"
+#include "support/reference_image.h"
 #include "ui/dialogs.h"
 #include "ui/mouse.h"
 
@@ -207,6 +208,22 @@ TEST(NameDialogInput, OneKeyPerBlinkOfTheCaret) {
     EXPECT_LT(session.Now(), 9u * 200 + 300);
 }
 
+// Twenty of the widest letters end at left + 162, past the field's rim: over a whole
+// blink, the caret's place there shows neither the caret nor the white of hiding it.
+TEST(NamingDialogCaret, StaysInsideTheFieldAfterTwentyWideLetters) {
+    std::string script = "pace 50\ntype WWWWWWWWWWWWWWWWWWWW\nwait 5000\npace 20\n";
+    for (int i = 0; i < 20; ++i) script += "snap c" + std::to_string(i) + "\n";
+    HeadlessSession session(script, SnapOptions());
+    std::string name;
+    EXPECT_TRUE(StillOpen([&] { NamingDialog(name); }));
+    const long left = NameX + 20, top = NameY + 55;
+    for (int i = 0; i < 20; ++i) {
+        const Pixels shot = ReadSnap("c" + std::to_string(i));
+        EXPECT_EQ(Count(shot, left + 160, top, left + 160, top + 20, Black), 21) << "snap " << i;
+        EXPECT_EQ(Count(shot, left + 161, top, left + 165, top + 20, LightGray), 5 * 21) << "snap " << i;
+    }
+}
+
 TEST(NameDialogLayout, BoxFieldAndButtons) {
     for (bool (*dialog)(std::string&) : {SaveNameDialog, NamingDialog}) {
         HeadlessSession session("pace 50\nwait 50");
@@ -317,27 +334,27 @@ TEST(DialogClose, TheScreenComesBackAfterTheWidestNames) {
     }
 }
 
-TEST(DialogReview, Pictures) {
+TEST(DialogPictures, EachDialogAsKept) {
     {
         HeadlessSession session(Input("type 450\nkey tab\ntype 32"));
         PaintPattern();
         uint16_t a = 0, b = 0;
         EXPECT_TRUE(StillOpen([&] { SizeDialog(2, "Nové dveře"_cp, a, b); }));
-        WriteReview("size-dialog");
+        EXPECT_TRUE(MatchesReference("ui/size-dialog"));
     }
     {
         HeadlessSession session(Input("type plan_2"));
         PaintPattern();
         std::string name;
         EXPECT_TRUE(StillOpen([&] { SaveNameDialog(name); }));
-        WriteReview("save-name-dialog");
+        EXPECT_TRUE(MatchesReference("ui/save-name-dialog"));
     }
     {
         HeadlessSession session(Input("type Šatní skříň 2"));
         PaintPattern();
         std::string name;
         EXPECT_TRUE(StillOpen([&] { NamingDialog(name); }));
-        WriteReview("naming-dialog");
+        EXPECT_TRUE(MatchesReference("ui/naming-dialog"));
     }
     {
         // Every accented capital a name takes, then the widest letters, to the end.
@@ -345,7 +362,7 @@ TEST(DialogReview, Pictures) {
         PaintPattern();
         std::string name;
         EXPECT_TRUE(StillOpen([&] { NamingDialog(name); }));
-        WriteReview("naming-dialog-full");
+        EXPECT_TRUE(MatchesReference("ui/naming-dialog-full"));
     }
 }
 

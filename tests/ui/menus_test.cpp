@@ -14,6 +14,7 @@
 #include "model/scaling.h"
 #include "platform/keyboard.h"
 #include "script/headless_session.h"
+#include "support/reference_image.h"
 #include "ui/menus.h"
 #include "ui/mouse.h"
 
@@ -372,7 +373,7 @@ TEST(MenuClose, TheScreenUnderTheMenuComesBackExactly) {
     }
 }
 
-TEST(MenuReview, Pictures) {
+TEST(MenuPictures, EachMenuAsKept) {
     struct Case {
         const char* menu;
         const char* file;
@@ -395,7 +396,7 @@ TEST(MenuReview, Pictures) {
         TheDesign.room.DesignNamed = c.room;
         PaintPattern();
         EXPECT_TRUE(StillOpen([&] { Named(c.menu).open(100, 100); }));
-        WriteReview(c.file);
+        EXPECT_TRUE(MatchesReference(std::string("ui/") + c.file));
     }
 }
 

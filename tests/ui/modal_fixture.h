@@ -35,11 +35,6 @@ inline bool TryReadSnap(const std::string& name, Pixels& out) {
     return true;
 }
 
-// A review picture for a person to look at, beside the build.
-inline void WriteReview(const std::string& name) {
-    EXPECT_TRUE(WriteSnapshot(std::string(ZAR_BINARY_DIR) + "/ui-" + name + ".png"));
-}
-
 // Runs the operation; true when it was still waiting for input when the script ran out.
 template <class Operation>
 bool StillOpen(Operation operation) {

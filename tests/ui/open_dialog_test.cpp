@@ -16,6 +16,7 @@
 #include "gfx/graphics.h"
 #include "platform/keyboard.h"
 #include "script/headless_session.h"
+#include "support/reference_image.h"
 #include "ui/mouse.h"
 #include "ui/open_dialog.h"
 #include "ui/widgets.h"
@@ -60,7 +61,7 @@ TEST(OpenDialogLayout, PanelTitlePromptListButtons) {
     std::string name = "kept";
     EXPECT_TRUE(StillOpen([&] { OpenDesignDialog(ListDesignFiles(), name); }));
     const Pixels p = CopyScreen();
-    WriteReview("open-dialog-3");
+    EXPECT_TRUE(MatchesReference("ui/open-dialog-3"));
     EXPECT_EQ(At(p, X, Y), White);  // raised rim
     EXPECT_EQ(At(p, X + 200, Y + 200), DarkGray);
     EXPECT_EQ(At(p, X - 1, Y), Black);
@@ -328,13 +329,13 @@ TEST(OpenDialogLayout, EverySelectedNameIsWholeOnItsBar) {
     }
 }
 
-TEST(OpenDialogReview, NamesWithUnderscoresAndDescenders) {
+TEST(OpenDialogPictures, NamesWithUnderscoresAndDescendersAsKept) {
     HeadlessSession session("wait 50");
     ClearDevice();
     std::string name;
     const std::vector<std::string> list = {"pokus_g", "Wg_pWqjy", "plan_2", "jpqy_gj", "ABCDEFGH", "mWMwjgpq"};
     EXPECT_TRUE(StillOpen([&] { OpenDesignDialog(list, name); }));
-    WriteReview("open-dialog-names");
+    EXPECT_TRUE(MatchesReference("ui/open-dialog-names"));
 }
 
 // The dialog's screen with the names, the first under the bar, the second on row 2.

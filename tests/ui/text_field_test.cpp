@@ -1,6 +1,7 @@
 // The text field: what each configuration accepts, where characters go, the caret.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "gfx/cp852.h"
@@ -251,6 +252,26 @@ TEST_F(TextFieldTest, ACharacterThatWouldEndPastTheRimIsRefused) {
         EXPECT_EQ(ChangesOutside(before, 0, 0, 239 + 160, ScreenHeight - 1), 0) << size;
         Type(f, "i");  // a narrower one that fits still goes in
         EXPECT_LE(f.caretX, 239 + 162) << size;
+    }
+}
+
+// Wherever the next character would go, up to left + 162 after twenty of the widest
+// letters, the caret draws only on the field's white face, shown or hidden: on the rim
+// or the dialog beside it, hiding would leave a white trace.
+TEST_F(TextFieldTest, CaretDrawsOnlyOnTheFace) {
+    FilledBox(0, 0, ScreenWidth - 1, ScreenHeight - 1, LightGray);
+    TextField f = MakeTextField(FieldKind::ItemName, 239, 229);
+    DrawTextField(f);
+    const long faceRight = 239 + 159;
+    for (long x = 239 + 2; x <= 239 + 162; ++x) {
+        SCOPED_TRACE(testing::Message() << "caret at left + " << x - 239);
+        f.caretX = static_cast<uint16_t>(x);
+        const Framebuffer before = Screen();
+        BlinkCaret(f);
+        EXPECT_EQ(ChangesOutside(before, 239 + 1, 231, faceRight, 245), 0);
+        EXPECT_EQ(Count(x, 231, x + 1, 245, Blue), 15 * static_cast<int>(std::clamp(faceRight + 1 - x, 0L, 2L)));
+        BlinkCaret(f);
+        EXPECT_TRUE(SameScreen(before));
     }
 }
 

@@ -1,12 +1,11 @@
-// A review sheet of every widget, written as widgets-sample.png for a person to look at.
+// A sheet of every widget, as kept.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "gfx/cp852.h"
 #include "gfx/graphics.h"
-#include "platform/headless/snapshot.h"
-#include "script/snapshot_file.h"
+#include "support/reference_image.h"
 #include "ui/widgets.h"
 
 namespace zar {
@@ -16,7 +15,7 @@ void Type(TextField& f, std::string_view text) {
     for (char ch : text) TypeIntoField(f, static_cast<uint8_t>(ch));
 }
 
-TEST(WidgetsSnapshot, ReviewSheet) {
+TEST(WidgetsSheet, EveryWidgetAsKept) {
     ResetGraphicsState();
     ClearDevice();
 
@@ -82,11 +81,7 @@ TEST(WidgetsSnapshot, ReviewSheet) {
     DrawTextField(empty);
     BlinkCaret(empty);
 
-    const std::string path = std::string(ZAR_BINARY_DIR) + "/widgets-sample.png";
-    ASSERT_TRUE(WriteSnapshot(path));
-    Framebuffer back{};
-    ASSERT_TRUE(ReadSnapshot(path, back));
-    EXPECT_EQ(back.pixels[100][40], Screen().pixels[100][40]);
+    EXPECT_TRUE(test::MatchesReference("ui/widgets"));
 }
 
 }  // namespace

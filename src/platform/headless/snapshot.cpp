@@ -32,9 +32,13 @@ bool ReadRows(std::FILE* file, Framebuffer& fb) {
 }  // namespace
 
 std::vector<uint8_t> EncodeSnapshot(const Framebuffer& fb) {
+    return EncodeColourPicture(ScreenWidth, ScreenHeight, &fb.pixels[0][0]);
+}
+
+std::vector<uint8_t> EncodeColourPicture(int width, int height, const uint8_t* pixels) {
     PngColour palette[16];
     for (int i = 0; i < 16; ++i) palette[i] = {Palette[i].r, Palette[i].g, Palette[i].b};
-    return EncodePalettePng(ScreenWidth, ScreenHeight, &fb.pixels[0][0], palette, 16);
+    return EncodePalettePng(width, height, pixels, palette, 16);
 }
 
 bool ReadSnapshot(const std::string& path, Framebuffer& fb) {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "gfx/framebuffer.h"
@@ -22,6 +23,7 @@
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_picture.h"
 #include "platform/sdl/sdl_stats.h"
+#include "platform/sdl/sdl_window_icon.h"
 #include "platform/sdl/x11_link.h"
 #include "platform/sdl/x11_title.h"
 
@@ -51,6 +53,7 @@ public:
     void ShowTitle(const std::string& utf8) override;
     std::size_t LargestFreeBlock() override { return std::size_t{1} << 30; }
     [[noreturn]] void Exit(int code) override;
+    void UseIcon(WindowIcon icon) { icon_ = std::move(icon); }
 
 private:
     int Fail(std::string& error);
@@ -79,6 +82,7 @@ private:
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     SDL_Window* window_ = nullptr;
     std::string title_ = "ZAR";
+    WindowIcon icon_;
     X11LinkPtr link_;  // on X11, drawing and waiting without SDL's round trips
     uint64_t lastPumpMs_ = 0;
     ScreenPlacement placement_;  // in window coordinates, for the mouse
@@ -159,6 +163,7 @@ int SdlBackend::OpenGraphics(std::string& error) {
     window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth * factor,
                                ScreenHeight * factor, SDL_WINDOW_RESIZABLE);
     if (!window_) return Fail(error);
+    ShowWindowIcon(window_, icon_);
     // Shrunk below the screen, the picture would lose whole rows and columns: one-pixel
     // outlines and lines of text would vanish.
     SDL_SetWindowMinimumSize(window_, ScreenWidth, ScreenHeight);
@@ -514,8 +519,9 @@ void SdlBackend::Present() {
 
 }  // namespace
 
-void InstallSdlBackend() {
+void InstallSdlBackend(WindowIcon icon) {
     static SdlBackend backend;
+    backend.UseIcon(std::move(icon));
     SetBackend(&backend);
 }
 

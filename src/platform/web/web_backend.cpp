@@ -29,6 +29,8 @@ void zar_web_request_frame();
 void zar_web_set_title(const char* utf8);
 // Shows the program's last lines in place of the canvas; never comes back.
 void zar_web_end(int code);
+// Makes the size x size RGBA picture the page's icon; the page keeps a copy.
+void zar_web_show_icon(const uint8_t* rgba, int size);
 }
 
 namespace zar {
@@ -212,7 +214,11 @@ char keyText[2][64];
 
 }  // namespace
 
-void InstallWebBackend() { SetBackend(&backend); }
+void InstallWebBackend(const WindowIcon& icon) {
+    SetBackend(&backend);
+    if (icon.size > 0 && icon.rgba.size() == static_cast<std::size_t>(icon.size) * icon.size * 4)
+        zar_web_show_icon(icon.rgba.data(), icon.size);
+}
 
 }  // namespace zar
 

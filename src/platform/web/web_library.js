@@ -173,6 +173,25 @@ mergeInto(LibraryManager.library, {
       if (Module['zarEnded']) Module['zarEnded'](code);
     },
 
+    // The tab's icon: the program's icon as a PNG the browser makes itself.
+    showIcon: function(rgba, size) {
+      var picture = document.createElement('canvas');
+      picture.width = picture.height = size;
+      var context = picture.getContext('2d');
+      var image = context.createImageData(size, size);
+      image.data.set(HEAPU8.subarray(rgba, rgba + size * size * 4));
+      context.putImageData(image, 0, 0);
+      var link = document.querySelector('link[rel="icon"]');
+      if (!link) {
+        link = document.createElement('link');
+        link.rel = 'icon';
+        document.head.appendChild(link);
+      }
+      link.type = 'image/png';
+      link.setAttribute('sizes', size + 'x' + size);
+      link.href = picture.toDataURL('image/png');
+    },
+
     // For the page's test
 
     status: function() {
@@ -202,6 +221,11 @@ mergeInto(LibraryManager.library, {
     HEAP32[widthOut >> 2] = ZarWeb.canvas.width;
     HEAP32[heightOut >> 2] = ZarWeb.canvas.height;
     return 1;
+  },
+
+  zar_web_show_icon__deps: ['$ZarWeb'],
+  zar_web_show_icon: function(rgba, size) {
+    ZarWeb.showIcon(rgba, size);
   },
 
   zar_web_wait__deps: ['$ZarWeb'],

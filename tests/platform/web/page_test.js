@@ -5,7 +5,8 @@
 // same program: the pixels are the same. Also: the screen scaled by a whole factor with
 // black borders, the pointer mapped onto it, nothing drawn while nothing changes, the
 // page's two file controls, the keys kept from the browser, a refused command line, the
-// page's title, and unsaved changes given back in a new page after the old one closed.
+// program's icon in the tab, the page's title, and unsaved changes given back in a new
+// page after the old one closed.
 // Usage: node page_test.js PAGE_DIR ZAR_SCRIPT NODE_MODULES
 'use strict';
 
@@ -397,6 +398,37 @@ async function checkScaling(page, screen, palette) {
   await waitFor(page, 'the canvas back at its size', (s) => s.placement.factor === 1 && settled(s));
 }
 
+// The tab's icon against the theme's 16-pixel icon: a PNG the page made, whose every
+// 4 x 4 square is one pixel of the theme's. Both are read by the browser; '' when equal.
+async function iconDifferences(page, themeIcon) {
+  return page.evaluate(async (theme) => {
+    const link = document.querySelector('link[rel="icon"]');
+    if (!link || !link.href.startsWith('data:image/png;base64,')) return `the icon is ${link && link.href.slice(0, 40)}`;
+    const read = async (src) => {
+      const image = new Image();
+      image.src = src;
+      await image.decode();
+      const canvas = document.createElement('canvas');
+      canvas.width = image.width;
+      canvas.height = image.height;
+      const context = canvas.getContext('2d');
+      context.drawImage(image, 0, 0);
+      return { size: image.width, data: context.getImageData(0, 0, image.width, image.height).data };
+    };
+    const icon = await read(link.href);
+    const art = await read(`data:image/png;base64,${theme}`);
+    if (icon.size !== 64 || art.size !== 16) return `the icon is ${icon.size} pixels, the theme's ${art.size}`;
+    let wrong = 0;
+    for (let y = 0; y < 64; y++) {
+      for (let x = 0; x < 64; x++) {
+        const at = 4 * (y * 64 + x), from = 4 * ((y >> 2) * 16 + (x >> 2));
+        if ([0, 1, 2, 3].some((k) => icon.data[at + k] !== art.data[from + k])) wrong++;
+      }
+    }
+    return wrong ? `${wrong} pixels differ` : '';
+  }, fs.readFileSync(themeIcon).toString('base64'));
+}
+
 async function main() {
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'zar-page-test-'));
   const runs = runZarScript(work);
@@ -426,6 +458,8 @@ async function main() {
     await openPage(page, url);
     check(await page.evaluate(() => getComputedStyle(document.getElementById('screen')).cursor) === 'none',
           'the program draws its own arrow: the page\'s pointer is hidden over the canvas');
+    const iconDiff = await iconDifferences(page, path.join(path.dirname(zarScript), 'icons', '16x16', 'zar.png'));
+    check(!iconDiff, 'the page\'s icon is the art the native build draws for the icon theme', iconDiff);
     await runScript(page, scripts[0], shots, work);
     await page.evaluate(() => Module.zarPage.synced());
     const saved = await page.evaluate(() => Array.from(Module.zarPage.readFile('plan.rzv') || []));

@@ -1,0 +1,40 @@
+#include "editor/paper_command.h"
+
+#include "editor/file_commands.h"
+#include "editor/session.h"
+#include "files/file_names.h"
+#include "gfx/cp852.h"
+#include "model/design.h"
+#include "ui/boxes.h"
+
+namespace zar {
+namespace {
+
+PaperExport Registered;
+
+}  // namespace
+
+void RegisterPaperExport(PaperExport paper) { Registered = paper; }
+
+void PaperCommand() {
+    if (!Registered.fittingScale || !Registered.write) return;
+    const Room& room = TheDesign.room;
+    const int scale = Registered.fittingScale();
+    if (scale == 0) {
+        MessageBox("Chyba"_cp, "Plán se na papír A4 nevejde ani v měřítku 1:200."_cp);
+        return;
+    }
+    // A design without a name goes on paper as "x", as its picture does.
+    const std::string baseName = room.DesignNamed ? room.DesignFileName : "x";
+    const std::string fileName = NameInDirectory(baseName, PaperExtension);
+    if (OverwriteRefused(fileName)) return;
+    if (Registered.write(fileName) != FileError::None) {
+        MessageBox("Chyba"_cp, "Soubor nelze uložit."_cp);
+        return;
+    }
+    if (ConfirmMode)
+        MessageBox("Informace"_cp, std::string("Plán 1:"_cp) + std::to_string(scale) +
+                                       std::string(" byl uložen jako "_cp) + Utf8ToCp852Shown(baseName) + ".PDF");
+}
+
+}  // namespace zar
