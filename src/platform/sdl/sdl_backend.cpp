@@ -160,9 +160,10 @@ int SdlBackend::OpenGraphics(std::string& error) {
 
     SDL_Rect usable;
     int factor = SDL_GetDisplayUsableBounds(0, &usable) == 0 ? WholeScaleFactor(usable.w, usable.h) : 1;
-    window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth * factor,
+    window_ = SDL_CreateWindow("ZAR", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth * factor,
                                ScreenHeight * factor, SDL_WINDOW_RESIZABLE);
     if (!window_) return Fail(error);
+    ShowTitle(title_);
     ShowWindowIcon(window_, icon_);
     // Shrunk below the screen, the picture would lose whole rows and columns: one-pixel
     // outlines and lines of text would vanish.
@@ -199,9 +200,7 @@ void SdlBackend::CloseGraphics() {
 
 void SdlBackend::ShowTitle(const std::string& utf8) {
     title_ = utf8;
-    if (!window_) return;
-    SDL_SetWindowTitle(window_, title_.c_str());
-    ShowX11Title(window_, title_);
+    if (window_ && !ShowX11Title(window_, title_)) SDL_SetWindowTitle(window_, title_.c_str());
 }
 
 void SdlBackend::Exit(int code) {

@@ -6,10 +6,10 @@
 
 namespace zar {
 
-void ShowX11Title(SDL_Window* window, const std::string& utf8) {
+bool ShowX11Title(SDL_Window* window, const std::string& utf8) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
     Display* display = info.info.x11.display;
     const Window w = info.info.x11.window;
     const Atom utf8String = XInternAtom(display, "UTF8_STRING", False);
@@ -20,6 +20,7 @@ void ShowX11Title(SDL_Window* window, const std::string& utf8) {
     XChangeProperty(display, w, XInternAtom(display, "_NET_WM_NAME", False), utf8String, 8, PropModeReplace, bytes,
                     size);
     XFlush(display);
+    return true;
 }
 
 }  // namespace zar
