@@ -1,8 +1,11 @@
 #include "app/program_icon.h"
 #include "app/startup.h"
+#include "files/recovery_file.h"
 #include "platform/web/web_backend.h"
 
 int main(int argc, char** argv) {
     zar::InstallWebBackend(zar::ProgramIcon());
+    // Beside the designs in the page's storage, which keeps it across reloads.
+    zar::SetStateFolder("/zar/.state");
     zar::ZarMain(argc, argv);
 }
