@@ -12,6 +12,7 @@ namespace zar {
 namespace {
 
 Framebuffer screen{};
+RowRange* watchedRows = nullptr;
 
 struct GraphicsState {
     int colour = White;
@@ -29,13 +30,7 @@ GraphicsState g;
 constexpr uint8_t CloseDotTile[8] = {0x88, 0x00, 0x22, 0x00, 0x88, 0x00, 0x22, 0x00};
 
 inline void RowsWritten(long top, long bottom) {
-    if (screen.changedTop == screen.changedBottom) {
-        screen.changedTop = static_cast<int>(top);
-        screen.changedBottom = static_cast<int>(bottom);
-        return;
-    }
-    screen.changedTop = std::min(screen.changedTop, static_cast<int>(top));
-    screen.changedBottom = std::max(screen.changedBottom, static_cast<int>(bottom));
+    if (watchedRows) watchedRows->Widen(static_cast<int>(top), static_cast<int>(bottom));
 }
 
 inline void Store(long x, long y, int colour) {
@@ -86,6 +81,8 @@ void Touch() { ++screen.generation; }
 }  // namespace
 
 Framebuffer& Screen() { return screen; }
+
+void WatchWrittenRows(RowRange* rows) { watchedRows = rows; }
 
 void ResetGraphicsState() { g = GraphicsState{}; }
 

@@ -61,11 +61,12 @@ void ChangedAreas(const Framebuffer& screen, const ScreenCopy& before, int top, 
     for (ScreenArea& a : areas) a = ChangedWithin(screen, before, a);
 }
 
-void AreasToShow(ShownScreen& shown, Framebuffer& screen, ArrowAt arrow, bool whole, std::vector<ScreenArea>& areas) {
+void AreasToShow(ShownScreen& shown, const Framebuffer& screen, ArrowAt arrow, bool whole,
+                 std::vector<ScreenArea>& areas) {
     areas.clear();
     if (whole) areas.push_back(WholeScreen());
-    else ChangedAreas(screen, shown.pixels, screen.changedTop, screen.changedBottom, areas);
-    screen.changedTop = screen.changedBottom = 0;
+    else ChangedAreas(screen, shown.pixels, shown.written.top, shown.written.bottom, areas);
+    shown.written = {};
     if (!whole && arrow != shown.arrow) {
         for (ScreenArea a : {ArrowArea(shown.arrow), ArrowArea(arrow)})
             if (!a.Empty()) areas.push_back(a);

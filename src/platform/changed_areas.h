@@ -21,17 +21,19 @@ inline constexpr int ChangeTile = 16;
 void ChangedAreas(const Framebuffer& screen, const ScreenCopy& before, int top, int bottom,
                   std::vector<ScreenArea>& areas);
 
-// The screen and the arrow as a backend last showed them.
+// The screen and the arrow as a backend last showed them, and the rows written since
+// (the backend has the graphics layer watch them: WatchWrittenRows).
 struct ShownScreen {
     ScreenCopy pixels = {};
     ArrowAt arrow;
     uint64_t generation = 0;
+    RowRange written;
 };
 
 // The areas to draw to show the screen and the arrow as they are now (the whole screen
 // when `whole`): what changed since they were shown, and the arrow's old and new places
-// when it moved. They count as shown from here on, and the screen's range of changed rows
-// is emptied.
-void AreasToShow(ShownScreen& shown, Framebuffer& screen, ArrowAt arrow, bool whole, std::vector<ScreenArea>& areas);
+// when it moved. They count as shown from here on, and no row counts as written.
+void AreasToShow(ShownScreen& shown, const Framebuffer& screen, ArrowAt arrow, bool whole,
+                 std::vector<ScreenArea>& areas);
 
 }  // namespace zar

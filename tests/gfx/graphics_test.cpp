@@ -283,13 +283,15 @@ TEST(GraphicsChangedRows, HoldEveryRowThatAnOperationWrites) {
         PaintPattern();
         static uint8_t before[ScreenHeight][ScreenWidth];
         std::memcpy(before, Screen().pixels, sizeof before);
-        Screen().changedTop = Screen().changedBottom = 0;
+        RowRange rows;
+        WatchWrittenRows(&rows);
         operation();
+        WatchWrittenRows(nullptr);
         int written = 0;
         for (int y = 0; y < ScreenHeight; ++y) {
             if (std::memcmp(before[y], Screen().pixels[y], ScreenWidth) == 0) continue;
             ++written;
-            EXPECT_TRUE(Screen().changedTop <= y && y < Screen().changedBottom) << "row " << y;
+            EXPECT_TRUE(rows.top <= y && y < rows.bottom) << "row " << y;
         }
         EXPECT_GT(written, 0);
     }

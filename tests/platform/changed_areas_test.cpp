@@ -110,8 +110,7 @@ TEST(AreasToShow, TheWholeScreenFirstThenWhatChangedAndWhereTheArrowWasAndIs) {
     auto shown = std::make_unique<ShownScreen>();
     std::memset(screen->pixels, Cyan, sizeof screen->pixels);
     screen->generation = 7;
-    screen->changedTop = 0;
-    screen->changedBottom = ScreenHeight;
+    shown->written = {0, ScreenHeight};
     std::vector<ScreenArea> areas;
     auto expectAreas = [&](std::vector<ScreenArea> want) {
         ASSERT_EQ(areas.size(), want.size());
@@ -122,7 +121,7 @@ TEST(AreasToShow, TheWholeScreenFirstThenWhatChangedAndWhereTheArrowWasAndIs) {
             EXPECT_EQ(areas[i].y1, want[i].y1) << i;
         }
         EXPECT_EQ(std::memcmp(shown->pixels, screen->pixels, sizeof shown->pixels), 0);
-        EXPECT_EQ(screen->changedTop, screen->changedBottom);
+        EXPECT_TRUE(shown->written.Empty());
         EXPECT_EQ(shown->generation, screen->generation);
     };
 
@@ -141,8 +140,7 @@ TEST(AreasToShow, TheWholeScreenFirstThenWhatChangedAndWhereTheArrowWasAndIs) {
 
     screen->pixels[200][300] = Red;
     screen->generation = 8;
-    screen->changedTop = 200;
-    screen->changedBottom = 201;
+    shown->written.Widen(200, 201);
     AreasToShow(*shown, *screen, ArrowAt{false, 10, 10}, false, areas);
     expectAreas({{300, 200, 301, 201}});
 }

@@ -67,7 +67,7 @@ class WebBackend final : public Backend {
 public:
     bool MousePresent() override { return true; }
     int OpenGraphics(std::string& error) override;
-    void CloseGraphics() override { open_ = false; }
+    void CloseGraphics() override;
     void Poll() override;
     void Delay(int ms) override;
     void DelayTurn(int ms) override;
@@ -128,9 +128,15 @@ int WebBackend::OpenGraphics(std::string& error) {
         return GrNotDetected;
     }
     open_ = true;
+    WatchWrittenRows(&shown_.written);
     Resized(width, height);
     error.clear();
     return GrOk;
+}
+
+void WebBackend::CloseGraphics() {
+    open_ = false;
+    WatchWrittenRows(nullptr);
 }
 
 void WebBackend::Exit(int code) {
