@@ -132,9 +132,9 @@ await() {
 }
 await start || fail "the window does not show the screen of the scripted run"
 # On X11 the window is drawn through the connection itself, unless SDL's window surface
-# is asked for.
+# is asked for or the program was built without X11.
 want=1
-[ "${ZAR_WINDOW_SURFACE:-}" = 1 ] && want=0
+[ "${ZAR_WINDOW_SURFACE:-}" = 1 ] || [ "${ZAR_BUILT_WITHOUT_X11:-}" = 1 ] && want=0
 own=$(awk '$1 == "own-connection" {print $2 + 0}' "$work/stats")
 [ "$own" = "$want" ] || fail "drawing through the X11 connection itself: '$own', wanted $want"
 

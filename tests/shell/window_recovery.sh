@@ -43,7 +43,16 @@ await_question() {
     for _ in $(seq 50); do asking && return 0; sleep 0.1; done
     fail "no question in the window"
 }
-title() { xprop -id "$win" WM_NAME 2>/dev/null | sed -n 's/^WM_NAME([A-Z0-9_]*) = "\(.*\)"$/\1/p'; }
+# Built without X11, only SDL sets the title: in the C locale it hands X11 the UTF-8
+# bytes as they are, though it calls them Latin-1, so the bytes are read.
+if [ "${ZAR_BUILT_WITHOUT_X11:-}" = 1 ]; then
+    title() {
+        printf '%b' "$(xprop -id "$win" -notype 8x WM_NAME 2>/dev/null | sed -n 's/^WM_NAME = //p' |
+                       sed 's/0x/\\x/g; s/, //g')"
+    }
+else
+    title() { xprop -id "$win" WM_NAME 2>/dev/null | sed -n 's/^WM_NAME([A-Z0-9_]*) = "\(.*\)"$/\1/p'; }
+fi
 # Waits until the title is TITLE; WHEN says when in the failure.
 await_title() {
     for _ in $(seq 50); do [ "$(title)" = "$1" ] && return 0; sleep 0.1; done

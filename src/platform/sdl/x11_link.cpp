@@ -11,6 +11,8 @@
 #include <bit>
 #include <vector>
 
+#include "platform/sdl/x11_image_calls.h"
+
 namespace zar {
 
 struct X11Link {
@@ -83,8 +85,8 @@ bool AttachShared(X11Link& link, int w, int h) {
         link.segment = {};
         return false;
     }
-    link.image = XShmCreateImage(link.display, link.visual, 24, ZPixmap, link.segment.shmaddr, &link.segment,
-                                 static_cast<unsigned>(w), static_cast<unsigned>(h));
+    link.image = LinkImageCalls.createShared(link.display, link.visual, 24, ZPixmap, link.segment.shmaddr,
+                                             &link.segment, static_cast<unsigned>(w), static_cast<unsigned>(h));
     // The canvas is used as rows of exactly w pixels.
     if (link.image && link.image->bytes_per_line != w * 4) {
         link.image->data = nullptr;
@@ -139,9 +141,9 @@ uint32_t* X11Canvas(X11Link& link, int w, int h) {
     if (link.shm && !AttachShared(link, w, h)) link.shm = false;  // and it is not tried again
     if (!link.shm) {
         link.pixels.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
-        link.image = XCreateImage(link.display, link.visual, 24, ZPixmap, 0,
-                                  reinterpret_cast<char*>(link.pixels.data()), static_cast<unsigned>(w),
-                                  static_cast<unsigned>(h), 32, w * 4);
+        link.image = LinkImageCalls.create(link.display, link.visual, 24, ZPixmap, 0,
+                                           reinterpret_cast<char*>(link.pixels.data()), static_cast<unsigned>(w),
+                                           static_cast<unsigned>(h), 32, w * 4);
         if (!link.image) {
             link.pixels.clear();
             return nullptr;
