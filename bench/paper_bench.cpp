@@ -17,8 +17,8 @@
 #include "bench/best_time.h"
 #include "files/design_file.h"
 #include "fuzz/sample_designs.h"
+#include "gfx/screen_extents.h"
 #include "model/design.h"
-#include "model/scaling.h"
 #include "paper/paper_file.h"
 #include "script/headless_session.h"
 
@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     ResetModel();
-    SetScreenLayout(639, 479);
+    SetScreenExtents(639, 479);
     TakeDesign(contents);
     TheDesign.room.RoomExists = true;
     TheDesign.room.DesignNamed = true;

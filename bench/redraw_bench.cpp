@@ -17,8 +17,8 @@
 #include "bench/best_time.h"
 #include "files/design_file.h"
 #include "fuzz/sample_designs.h"
+#include "gfx/screen_extents.h"
 #include "model/design.h"
-#include "model/scaling.h"
 #include "render/print_view.h"
 #include "render/toolbar.h"
 #include "script/headless_session.h"
@@ -36,7 +36,7 @@ bool ThroughTheFile(const char* baseName) {
     DesignFileContents contents;
     if (ReadDesignFile(baseName, contents) != FileError::None) return false;
     ResetModel();
-    SetScreenLayout(639, 479);
+    SetScreenExtents(639, 479);
     TakeDesign(contents);
     TheDesign.room.RoomExists = true;
     return true;
@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
             DesignFileContents contents;
             if (error || ReadDesignFile("case", contents) != FileError::None) continue;
             ResetModel();
-            SetScreenLayout(639, 479);
+            SetScreenExtents(639, 479);
             TakeDesign(contents);
             TheDesign.room.RoomExists = true;
             timed.push_back({std::max(MsPer(RedrawScreen, 0.01), MsPer(DrawPrintView, 0.01)), file.string()});

@@ -8,9 +8,9 @@
 #include "fuzz/fuzz_cases.h"
 #include "fuzz/fuzz_check.h"
 #include "gfx/graphics.h"
+#include "gfx/screen_extents.h"
 #include "model/design.h"
 #include "model/placement.h"
-#include "model/scaling.h"
 #include "paper/paper_file.h"
 #include "render/plan.h"
 #include "render/print_view.h"
@@ -75,7 +75,7 @@ void HitTests() {
         if (last > 1) answers += FurnitureAt(last, x, y);  // the search from another piece on
     }
     for (int k = 1; k <= TheDesign.furniture.count; ++k)
-        answers += PlacementValid(k) + 2 * PieceInsideRoom(k) + 4 * PieceClearOfWalls(k);
+        answers += PlacementValid(k, ToolbarAreas()) + 2 * PieceInsideRoom(k) + 4 * PieceClearOfWalls(k);
     for (int k = 1; k <= TheDesign.doors.count; ++k) answers += DoorSwingSquare(TheDesign.doors[k]).w;
     for (Band band : {Band::Top, Band::Left, Band::Right, Band::Bottom}) answers += WallBandRect(band).h;
     sink = answers;
@@ -129,7 +129,7 @@ void RunDesignCase(std::span<const uint8_t> bytes) {
     DesignFileContents again;
     Check(ReadDesignFile("saved", again) == FileError::None, "the saved design does not load");
     ResetModel();
-    SetScreenLayout(static_cast<uint16_t>(GetMaxX()), static_cast<uint16_t>(GetMaxY()));
+    ReadScreenExtents();
     TakeDesign(again);
     TheDesign.room.RoomExists = true;
     Check(SameDesign(TheDesign, loaded), "the saved design loads as another one");

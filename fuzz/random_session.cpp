@@ -4,8 +4,10 @@
 #include <array>
 #include <random>
 
+#include "gfx/screen_extents.h"
 #include "model/design.h"
 #include "model/scaling.h"
+#include "render/toolbar.h"
 
 namespace zar::fuzz {
 namespace {
@@ -100,7 +102,7 @@ private:
         const long cw = std::atol(w.substr(0, 4).c_str()), ch = std::atol(h.substr(0, 4).c_str());
         if (cw > 0 && ch > 0 && cw <= 65535 && ch <= 65535 && std::max(cw, ch) <= 100 * std::min(cw, ch)) {
             ResetModel();
-            SetScreenLayout(639, 479);
+            SetScreenExtents(639, 479);
             SetUpRoom(static_cast<uint16_t>(cw), static_cast<uint16_t>(ch));
             const Room& r = TheDesign.room;
             room_ = {r.Left, r.Top, r.WidthPx, r.HeightPx};
@@ -228,13 +230,13 @@ private:
                 break;
             case 12:  // help from the key or the icon
                 if (Chance(50)) Key("f1");
-                else Click("left", Layout.HelpIconX + 8, Layout.HelpIconY + 8);
+                else Click("left", Toolbar().HelpIconX + 8, Toolbar().HelpIconY + 8);
                 if (Chance(85)) LeaveHelp();
                 else Click("left", X(), Y());
                 break;
             case 13:  // measuring
                 if (Chance(50)) Key("alt+m");
-                else Click("left", Layout.MeasureIconX + 8, Layout.MeasureIconY + 8);
+                else Click("left", Toolbar().MeasureIconX + 8, Toolbar().MeasureIconY + 8);
                 for (int i = Pick(1, 3); i > 0; --i) Click("left", FloorX(), FloorY());
                 if (Chance(50)) Line("move " + Num(X()) + " " + Num(Y()));
                 Wait();
@@ -242,7 +244,7 @@ private:
                 break;
             case 14:  // the main menu, from the key or the icon
                 if (Chance(50)) Key("f10");
-                else Click("left", Layout.MenuIconX + 8, Layout.MenuIconY + 8);
+                else Click("left", Toolbar().MenuIconX + 8, Toolbar().MenuIconY + 8);
                 Wait();
                 Click("left", Pick(440, 630), Pick(250, 470));
                 Wait();

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "gfx/cp852.h"
+#include "gfx/screen_extents.h"
 #include "model/design.h"
 #include "model/scaling.h"
 
@@ -28,7 +29,7 @@ PlanItem Item(uint16_t widthCm, uint16_t heightCm, long left, long top, uint8_t 
 
 void FullDesign() {
     ResetModel();
-    SetScreenLayout(639, 479);
+    SetScreenExtents(639, 479);
     SetUpRoom(900, 600);
     const Room& room = TheDesign.room;
     const uint16_t wall = PxToCm(WallBand);
@@ -77,7 +78,7 @@ void FullDesign() {
 
 void WideDoorsDesign() {
     ResetModel();
-    SetScreenLayout(639, 479);
+    SetScreenExtents(639, 479);
     SetUpRoom(100, 1);
     const Room& room = TheDesign.room;
     for (int k = 0; k < 30; ++k) {
@@ -91,7 +92,7 @@ void WideDoorsDesign() {
 
 void CrossingSwingsDesign() {
     ResetModel();
-    SetScreenLayout(639, 479);
+    SetScreenExtents(639, 479);
     SetUpRoom(100, 1);
     for (int k = 0; k < 30; ++k) {
         // A right-wall door hinged at (x, y) swings from (x - r, y) downwards and left.

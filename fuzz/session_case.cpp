@@ -9,7 +9,6 @@
 #include "fuzz/fuzz_check.h"
 #include "gfx/graphics.h"
 #include "model/design.h"
-#include "model/scaling.h"
 #include "script/headless_session.h"
 
 namespace zar::fuzz {

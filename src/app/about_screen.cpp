@@ -6,7 +6,7 @@
 
 #include "gfx/cp852.h"
 #include "gfx/graphics.h"
-#include "model/scaling.h"
+#include "gfx/screen_extents.h"
 #include "platform/backend.h"
 #include "platform/keyboard.h"
 #include "ui/mouse.h"
@@ -144,8 +144,8 @@ void BounceAnimation(uint16_t ax, uint16_t ay, uint16_t aw, uint16_t ah, uint16_
 }
 
 void AboutScreen() {
-    const auto x0 = static_cast<uint16_t>(static_cast<uint16_t>(Layout.MaxX - BoxWidth) / 2);
-    const auto y0 = static_cast<uint16_t>(static_cast<uint16_t>(Layout.MaxY - BoxHeight) / 2);
+    const auto x0 = static_cast<uint16_t>(static_cast<uint16_t>(Extents.MaxX - BoxWidth) / 2);
+    const auto y0 = static_cast<uint16_t>(static_cast<uint16_t>(Extents.MaxY - BoxHeight) / 2);
     auto at = [](uint16_t base, int d) { return static_cast<uint16_t>(base + d); };
 
     Panel(x0, y0, BoxWidth, BoxHeight, true, false);

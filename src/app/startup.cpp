@@ -16,8 +16,8 @@
 #include "files/write_calls.h"
 #include "gfx/cp852.h"
 #include "gfx/graphics.h"
+#include "gfx/screen_extents.h"
 #include "model/design.h"
-#include "model/scaling.h"
 #include "platform/backend.h"
 #include "platform/graph_init.h"
 #include "render/toolbar.h"
@@ -48,7 +48,7 @@ void GraphicsInit() {
         if (result == GrFileNotFound) WriteLine("Nebyl nalezen ovladac pro Vasi grafickou kartu !");
         ExitProgram(1);
     }
-    SetScreenLayout(static_cast<uint16_t>(GetMaxX()), static_cast<uint16_t>(GetMaxY()));
+    ReadScreenExtents();
     DrawToolbar();
 }
 
@@ -90,7 +90,7 @@ void ResetProgram() {
 
 void PrepareScreen() {
     InitGraph();
-    SetScreenLayout(static_cast<uint16_t>(GetMaxX()), static_cast<uint16_t>(GetMaxY()));
+    ReadScreenExtents();
     AllocateBackgrounds();
 }
 

@@ -5,12 +5,13 @@
 #include "gfx/colours.h"
 #include "gfx/cp852.h"
 #include "gfx/graphics.h"
+#include "gfx/screen_extents.h"
 #include "model/design.h"
 #include "model/placement.h"
-#include "model/scaling.h"
 #include "platform/keyboard.h"
 #include "render/frame.h"
 #include "render/plan.h"
+#include "render/toolbar.h"
 #include "ui/boxes.h"
 #include "ui/mouse.h"
 
@@ -40,15 +41,15 @@ bool EscDeletes(int k) {
 // clamped.
 void MoveBy(PlanItem& piece, long dx, long dy) {
     const long left = long{piece.Left} + dx;
-    if (left >= 0 && left + piece.WidthPx <= Layout.MaxX) piece.Left = static_cast<uint16_t>(left);
+    if (left >= 0 && left + piece.WidthPx <= Extents.MaxX) piece.Left = static_cast<uint16_t>(left);
     const long top = long{piece.Top} + dy;
-    if (top >= 0 && top + piece.HeightPx <= Layout.MaxY) piece.Top = static_cast<uint16_t>(top);
+    if (top >= 0 && top + piece.HeightPx <= Extents.MaxY) piece.Top = static_cast<uint16_t>(top);
 }
 
 // A quarter turn about the top-left corner, if the turned piece fits on the screen.
 void Rotate(int k) {
     PlanItem& piece = Piece(k);
-    if (!(long{piece.Top} + piece.WidthPx < Layout.MaxY && long{piece.Left} + piece.HeightPx < Layout.MaxX)) return;
+    if (!(long{piece.Top} + piece.WidthPx < Extents.MaxY && long{piece.Left} + piece.HeightPx < Extents.MaxX)) return;
     DragOutline(k);
     std::swap(piece.WidthPx, piece.HeightPx);
     std::swap(piece.WidthCm, piece.HeightCm);
@@ -63,7 +64,7 @@ void Rotate(int k) {
 
 void DragOutline(int k) {
     const PlanItem& piece = Piece(k);
-    SetColor(PlacementValid(k) ? LightGreen : LightRed);
+    SetColor(PlacementValid(k, ToolbarAreas()) ? LightGreen : LightRed);
     SetWriteMode(XorPut);
     DrawFrame(piece.Left, piece.Top, piece.WidthPx, piece.HeightPx);
     SetWriteMode(CopyPut);
@@ -82,7 +83,7 @@ void DragPiece(int k) {
             DragOutline(k);
         }
         if (PressCount(RightButton) > 0) Rotate(k);
-        if (NoButtonDown() && PlacementValid(k)) {
+        if (NoButtonDown() && PlacementValid(k, ToolbarAreas())) {
             PointerToCentre(Piece(k));
             SetColor(LightGreen);
             DrawFurniture(k);  // over the last outline, which uses the same pixels

@@ -7,11 +7,11 @@
 #include "gfx/graphics.h"
 #include "model/design.h"
 #include "model/placement.h"
-#include "model/scaling.h"
 #include "platform/close_request.h"
 #include "platform/keyboard.h"
 #include "render/icons.h"
 #include "render/plan.h"
+#include "render/toolbar.h"
 #include "ui/mouse.h"
 
 namespace zar {
@@ -28,7 +28,7 @@ constexpr uint8_t ScanAltN = LetterScanCode('n'), ScanAltO = LetterScanCode('o')
 // Alt+P, the plan on paper, which the main menu does not offer.
 constexpr uint8_t ScanAltP = LetterScanCode('p');
 
-void MenuIconShows(int icon) { DrawIcon(Layout.MenuIconX, Layout.MenuIconY, icon); }
+void MenuIconShows(int icon) { DrawIcon(Toolbar().MenuIconX, Toolbar().MenuIconY, icon); }
 
 // A main-menu command shows the active menu icon while it runs.
 void RunWithActiveIcon(void (*command)()) {
@@ -92,19 +92,19 @@ bool LeftButtonTurn() {
     if (PressCount(LeftButton) == 0) return false;
     uint16_t px, py;
     LastPress(LeftButton, px, py);
-    if (IconSquare(Layout.HelpIconX, Layout.HelpIconY)) {
+    if (IconSquare(Toolbar().HelpIconX, Toolbar().HelpIconY)) {
         ShowMouse(false);
         HelpCommand();
         ShowMouse(true);
         return true;
     }
-    if (IconSquare(Layout.MeasureIconX, Layout.MeasureIconY) && TheDesign.room.RoomExists) {
+    if (IconSquare(Toolbar().MeasureIconX, Toolbar().MeasureIconY) && TheDesign.room.RoomExists) {
         ShowMouse(false);
         MeasureTool();
         ShowMouse(true);
         return true;
     }
-    if (IconSquare(Layout.MenuIconX, Layout.MenuIconY)) {
+    if (IconSquare(Toolbar().MenuIconX, Toolbar().MenuIconY)) {
         ShowMouse(false);
         MainMenuCommand();
         MenuIconShows(IconMenu);

@@ -6,8 +6,8 @@
 #include "gfx/colours.h"
 #include "gfx/cp852.h"
 #include "gfx/graphics.h"
+#include "gfx/screen_extents.h"
 #include "model/design.h"
-#include "model/scaling.h"
 #include "render/plan.h"
 #include "ui/boxes.h"
 #include "ui/dialogs.h"
@@ -74,8 +74,8 @@ void NewFurniture() {
     piece.OffsetXCm = piece.OffsetYCm = 0;
     piece.WidthPx = CmToPx(width);
     piece.HeightPx = CmToPx(length);
-    piece.Left = static_cast<uint16_t>((Layout.MaxX - piece.WidthPx) / 2);
-    piece.Top = static_cast<uint16_t>((Layout.MaxY - piece.HeightPx) / 2);
+    piece.Left = static_cast<uint16_t>((Extents.MaxX - piece.WidthPx) / 2);
+    piece.Top = static_cast<uint16_t>((Extents.MaxY - piece.HeightPx) / 2);
     piece.Name.Set("Objekt " + std::to_string(k));
     piece.StateCode = 0;
     DragPiece(k);

@@ -5,19 +5,19 @@
 #include "gfx/cp852.h"
 #include "gfx/graphics.h"
 #include "model/design.h"
-#include "model/scaling.h"
 #include "platform/backend.h"
 #include "platform/close_request.h"
 #include "platform/graph_init.h"
 #include "render/icons.h"
+#include "render/toolbar.h"
 #include "ui/boxes.h"
 #include "ui/menus.h"
 
 namespace zar {
 
 void MainMenuCommand() {
-    DrawIcon(Layout.MenuIconX, Layout.MenuIconY, IconMenuActive);
-    switch (MainMenu(static_cast<uint16_t>(Layout.MenuIconX - 120), static_cast<uint16_t>(Layout.MenuIconY - 100))) {
+    DrawIcon(Toolbar().MenuIconX, Toolbar().MenuIconY, IconMenuActive);
+    switch (MainMenu(static_cast<uint16_t>(Toolbar().MenuIconX - 120), static_cast<uint16_t>(Toolbar().MenuIconY - 100))) {
         case MainChoice::NewRoom: NewRoom(); break;
         case MainChoice::Open: OpenCommand(); break;
         case MainChoice::Save: SaveCommand(); break;

@@ -8,9 +8,9 @@
 #include "editor/commands.h"
 #include "gfx/cp852.h"
 #include "gfx/graphics.h"
+#include "gfx/screen_extents.h"
 #include "model/design.h"
 #include "model/placement.h"
-#include "model/scaling.h"
 #include "ui/mouse.h"
 #include "ui/widgets.h"
 
@@ -96,7 +96,7 @@ bool Click(Phase& phase, Measurement& m) {
             XorLineFromStart(m, m.endX, m.endY);
             XorLineFromStart(m, m.startX, m.startY);
             FilledBox(39, m.by - 1, 52, 52, Black);
-            SetMouseRange(0, 0, Layout.MaxX, Layout.MaxY);
+            SetMouseRange(0, 0, Extents.MaxX, Extents.MaxY);
             return true;
     }
     return false;
@@ -115,7 +115,7 @@ void FollowPointer(Measurement& m) {
 
 void MeasureTool() {
     Measurement m;
-    m.by = static_cast<uint16_t>(Layout.MaxY - 70);
+    m.by = static_cast<uint16_t>(Extents.MaxY - 70);
     DrawReadOut(m);
     Phase phase = Phase::WaitingForStart;
     ShowMouse(true);

@@ -17,7 +17,7 @@ namespace {
 
 void Refuse(std::string_view text) {
     MessageBox("Chyba"_cp, text);
-    DrawIcon(Layout.MenuIconX, Layout.MenuIconY, IconMenu);
+    DrawIcon(Toolbar().MenuIconX, Toolbar().MenuIconY, IconMenu);
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ void ClearDesign() {
 void NewRoom() {
     Room& room = TheDesign.room;
     if (room.RoomExists && ConfirmMode && !YesNoBox("Potvrzení"_cp, "Vytvořit novou místnost ?"_cp)) {
-        DrawIcon(Layout.MenuIconX, Layout.MenuIconY, IconMenu);
+        DrawIcon(Toolbar().MenuIconX, Toolbar().MenuIconY, IconMenu);
         return;
     }
     uint16_t width = 0, length = 0;

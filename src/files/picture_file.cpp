@@ -8,7 +8,7 @@
 #include "files/file_replacement.h"
 #include "files/little_endian.h"
 #include "gfx/graphics.h"
-#include "model/scaling.h"
+#include "gfx/screen_extents.h"
 
 namespace zar {
 namespace {
@@ -25,15 +25,15 @@ Header PictureHeader() {
     h[1] = 5;   // version
     h[2] = 1;   // run-length encoded
     h[3] = 1;   // bits per pixel and plane
-    PutWord(h, 8, Layout.MaxX);
-    PutWord(h, 10, Layout.MaxY);
+    PutWord(h, 8, Extents.MaxX);
+    PutWord(h, 10, Extents.MaxY);
     PutWord(h, 12, 72);
     PutWord(h, 14, 72);
     h[65] = 1;  // planes
     PutWord(h, 66, 80);
     PutWord(h, 68, 1);
-    PutWord(h, 70, Layout.MaxX);
-    PutWord(h, 72, Layout.MaxY);
+    PutWord(h, 70, Extents.MaxX);
+    PutWord(h, 72, Extents.MaxY);
     return h;
 }
 
@@ -41,11 +41,11 @@ Header PictureHeader() {
 // dropped.
 std::vector<uint8_t> ScanLines() {
     std::vector<uint8_t> out;
-    out.reserve(static_cast<std::size_t>(Layout.MaxY + 1) * ((Layout.MaxX + 1) / 8) * 2);
-    for (long y = 0; y <= Layout.MaxY; ++y) {
+    out.reserve(static_cast<std::size_t>(Extents.MaxY + 1) * ((Extents.MaxX + 1) / 8) * 2);
+    for (long y = 0; y <= Extents.MaxY; ++y) {
         uint8_t packed = 0;
         int bit = 0;
-        for (long x = 0; x <= Layout.MaxX; ++x) {
+        for (long x = 0; x <= Extents.MaxX; ++x) {
             if (GetPixel(x, y) == Black) packed = static_cast<uint8_t>(packed | (0x80 >> bit));
             if (++bit == 8) {
                 out.push_back(RunOfOne);

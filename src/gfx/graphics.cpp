@@ -7,6 +7,7 @@
 #include "gfx/ellipse_outline.h"
 #include "gfx/font.h"
 #include "gfx/line.h"
+#include "gfx/screen_extents.h"
 
 namespace zar {
 namespace {
@@ -110,6 +111,7 @@ void FilledBox(uint16_t x, uint16_t y, uint16_t w, uint16_t h, uint8_t colour) {
 void ResetGfx() {
     ResetGraphicsState();
     ClearDevice();
+    Extents = ScreenExtents{};
 }
 
 void SetColor(int colour) { g.colour = colour & 15; }

@@ -64,7 +64,8 @@ void PutImage(long x, long y, const ImageBuffer& buffer, int op);
 void ResetGraphicsState();
 // Every pixel Black, as a freshly opened screen is.
 void ClearScreenMemory();
-// The graphics layer's part of a program reset: the state and a black screen.
+// The graphics layer's part of a program reset: the state, a black screen and the
+// extents of a 640 x 480 one.
 void ResetGfx();
 
 }  // namespace zar

@@ -4,7 +4,6 @@
 
 #include "gfx/font.h"
 #include "gfx/graphics.h"
-#include "model/scaling.h"
 
 namespace zar {
 
@@ -40,7 +39,6 @@ void ClearDesignModel() {
 
 void ResetModel() {
     TheDesign = Design{};
-    Layout = ScreenLayout{};
 }
 
 uint8_t LabelModeFor(const PlanItem& piece) {

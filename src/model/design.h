@@ -66,8 +66,7 @@ struct Design {
 };
 
 extern Design TheDesign;
-// The model's part of a program reset: the design and the screen layout back to their
-// start-up values.
+// The model's part of a program reset: the design back to its start-up values.
 void ResetModel();
 
 // The digits of a StateCode, read...

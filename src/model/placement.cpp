@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "model/scaling.h"
 
 namespace zar {
 namespace {
@@ -99,7 +98,7 @@ bool PieceClearOfWalls(int k) {
     return !Overlap(p, {r.x - B, r.y - B, r.w + 2 * B, r.h + 2 * B});
 }
 
-bool PlacementValid(int k) {
+bool PlacementValid(int k, std::span<const Rect> keptClear) {
     if (!IsPiece(k)) return false;
     const ItemList& furniture = TheDesign.furniture;
     const Span p = Wide(ItemRect(furniture[k]));
@@ -121,10 +120,7 @@ bool PlacementValid(int k) {
 
     if (!PieceClearOfWalls(k) && !PieceInsideRoom(k)) return false;
 
-    const Span menuIcon{Layout.MenuIconX, Layout.MenuIconY, 20, 20};
-    const Span helpIcon{Layout.HelpIconX, Layout.HelpIconY, 20, 20};
-    const Span measure{Layout.MeasureIconX, Layout.MeasureIconY, 70, 20};
-    return !Overlap(p, menuIcon) && !Overlap(p, helpIcon) && !Overlap(p, measure);
+    return std::none_of(keptClear.begin(), keptClear.end(), [&](const Rect& r) { return Overlap(p, Wide(r)); });
 }
 
 Rect DoorSwingSquare(const PlanItem& door) {

@@ -2,6 +2,7 @@
 // Rectangle predicates on screen pixels: which item is under a point, whether a piece
 // may be put down where it lies, which wall band a point is in.
 #include <cstdint>
+#include <span>
 
 #include "model/design.h"
 
@@ -24,7 +25,10 @@ uint8_t WindowAt(uint16_t px, uint16_t py);
 
 bool PieceInsideRoom(int k);
 bool PieceClearOfWalls(int k);
-bool PlacementValid(int k);
+// Whether piece k may be put down where it lies: clear of the pieces that block it and of
+// open doors' swings, inside the room or clear of its walls, and overlapping none of the
+// screen areas kept clear of furniture (closed rectangles: the toolbar's).
+bool PlacementValid(int k, std::span<const Rect> keptClear);
 // The square an open door sweeps (by its wall only), cut to the 16-bit range; the
 // placement test itself uses the uncut square.
 Rect DoorSwingSquare(const PlanItem& door);

@@ -3,22 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gfx/screen_extents.h"
 #include "model/design.h"
 
 namespace zar {
-
-ScreenLayout Layout;
-
-void SetScreenLayout(uint16_t maxX, uint16_t maxY) {
-    Layout.MaxX = maxX;
-    Layout.MaxY = maxY;
-    Layout.MenuIconX = static_cast<uint16_t>(maxX - 30);
-    Layout.MenuIconY = static_cast<uint16_t>(maxY - 30);
-    Layout.HelpIconX = static_cast<uint16_t>(maxX - 60);
-    Layout.HelpIconY = static_cast<uint16_t>(maxY - 30);
-    Layout.MeasureIconX = 20;
-    Layout.MeasureIconY = static_cast<uint16_t>(maxY - 30);
-}
 
 long Nearest(double v) {
     // Far beyond any length that occurs; keeps the conversion to long defined.
@@ -47,14 +35,14 @@ uint16_t PxToCm(uint16_t px) {
 void SetUpRoom(uint16_t first, uint16_t second) {
     if (first == 0 && second == 0) return;
     Room& room = TheDesign.room;
-    const long available = Nearest(Layout.MaxX / 1.5);
+    const long available = Nearest(Extents.MaxX / 1.5);
     room.WidthCm = first > second ? first : second;
     room.HeightCm = first > second ? second : first;
     room.ScaleFactor = static_cast<double>(available) / room.WidthCm;
     room.WidthPx = CmToPx(room.WidthCm);
     room.HeightPx = CmToPx(room.HeightCm);
-    room.Left = ToWord((static_cast<long>(Layout.MaxX) - room.WidthPx) / 2);
-    room.Top = ToWord((static_cast<long>(Layout.MaxY) - room.HeightPx) / 2);
+    room.Left = ToWord((static_cast<long>(Extents.MaxX) - room.WidthPx) / 2);
+    room.Top = ToWord((static_cast<long>(Extents.MaxY) - room.HeightPx) / 2);
 }
 
 }  // namespace zar

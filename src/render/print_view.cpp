@@ -4,16 +4,16 @@
 
 #include "gfx/cp852.h"
 #include "gfx/graphics.h"
+#include "gfx/screen_extents.h"
 #include "model/design.h"
 #include "model/placement.h"
-#include "model/scaling.h"
 #include "render/plan.h"
 
 namespace zar {
 
 void DrawPrintView() {
     ClearDevice();
-    FilledBox(0, 0, Layout.MaxX, Layout.MaxY, Black);
+    FilledBox(0, 0, Extents.MaxX, Extents.MaxY, Black);
     SetColor(White);
     DrawRoom(false);
 
@@ -33,7 +33,7 @@ void DrawPrintView() {
 
     SetTextStyle(SmallFont, HorizDir, 4);
     SetColor(White);
-    MoveTo((Layout.MaxX - 198) / 2, Layout.MaxY - 20);
+    MoveTo((Extents.MaxX - 198) / 2, Extents.MaxY - 20);
     OutText("Návrh vytvořen programem ZAR 1.40"_cp);
 }
 

@@ -2,7 +2,7 @@
 
 #include "gfx/cp852.h"
 #include "gfx/graphics.h"
-#include "model/scaling.h"
+#include "gfx/screen_extents.h"
 #include "platform/keyboard.h"
 #include "ui/backgrounds.h"
 #include "ui/mouse.h"
@@ -42,8 +42,8 @@ BoxFrame OpenBox(std::string_view title, std::string_view text, uint16_t least, 
     text = text.substr(0, LongestText);
     BoxFrame box;
     box.w = BoxWidth(title, text, least);
-    box.x = static_cast<uint16_t>(static_cast<uint16_t>(Layout.MaxX - box.w) / 2);
-    box.y = static_cast<uint16_t>(static_cast<uint16_t>(Layout.MaxY - BoxHeight) / 2);
+    box.x = static_cast<uint16_t>(static_cast<uint16_t>(Extents.MaxX - box.w) / 2);
+    box.y = static_cast<uint16_t>(static_cast<uint16_t>(Extents.MaxY - BoxHeight) / 2);
     GetImage(box.x, box.y, long{box.x} + box.w, long{box.y} + BoxHeight, BoxBackground);
     FilledBox(box.x, box.y, box.w, BoxHeight, LightGray);
     RaisedBevel(box.x, box.y, box.w, BoxHeight);

@@ -2,7 +2,7 @@
 
 #include "gfx/cp852.h"
 #include "gfx/graphics.h"
-#include "model/scaling.h"
+#include "gfx/screen_extents.h"
 #include "platform/keyboard.h"
 #include "ui/backgrounds.h"
 #include "ui/mouse.h"
@@ -23,8 +23,8 @@ uint16_t At(uint16_t base, int offset) { return static_cast<uint16_t>(base + off
 // Centred, saved, and drawn as a grey face with the blue title bar.
 DialogFrame OpenDialog(uint16_t h, std::string_view title) {
     DialogFrame d;
-    d.x = static_cast<uint16_t>(static_cast<uint16_t>(Layout.MaxX - DialogWidth) / 2);
-    d.y = static_cast<uint16_t>(static_cast<uint16_t>(Layout.MaxY - h) / 2);
+    d.x = static_cast<uint16_t>(static_cast<uint16_t>(Extents.MaxX - DialogWidth) / 2);
+    d.y = static_cast<uint16_t>(static_cast<uint16_t>(Extents.MaxY - h) / 2);
     GetImage(d.x, d.y, long{d.x} + DialogWidth, long{d.y} + h, DialogBackground);
     FilledBox(d.x, d.y, DialogWidth, h, LightGray);
     RaisedBevel(d.x, d.y, DialogWidth, h);

@@ -1,5 +1,5 @@
 #include "gfx/graphics.h"
-#include "model/scaling.h"
+#include "gfx/screen_extents.h"
 #include "platform/keyboard.h"
 #include "render/icons.h"
 #include "ui/backgrounds.h"
@@ -45,8 +45,8 @@ int RunMenu(uint16_t x, uint16_t y, const MenuTable& menu) {
     if (menu.waitForRelease)
         while (!NoButtonDown()) {
         }
-    if (x + menu.w > Layout.MaxX) x = static_cast<uint16_t>(Layout.MaxX - menu.w);
-    if (y + menu.h > Layout.MaxY) y = static_cast<uint16_t>(Layout.MaxY - menu.h);
+    if (x + menu.w > Extents.MaxX) x = static_cast<uint16_t>(Extents.MaxX - menu.w);
+    if (y + menu.h > Extents.MaxY) y = static_cast<uint16_t>(Extents.MaxY - menu.h);
 
     GetImage(x, y, long{x} + menu.w, long{y} + menu.h, MenuBackground);
     FilledBox(x, y, menu.w, menu.h, LightGray);

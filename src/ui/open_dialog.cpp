@@ -4,7 +4,7 @@
 
 #include "gfx/cp852.h"
 #include "gfx/graphics.h"
-#include "model/scaling.h"
+#include "gfx/screen_extents.h"
 #include "platform/keyboard.h"
 #include "ui/backgrounds.h"
 #include "ui/boxes.h"
@@ -125,8 +125,8 @@ bool Clicked(const ListView& v, int dx, int dy, uint16_t w) { return LastPressIn
 bool OpenDesignDialog(std::span<const std::string> names, std::string& baseName) {
     while (KeyPressed()) ReadKey();
     ListView v;
-    v.x = static_cast<uint16_t>((Layout.MaxX - DialogSize) / 2);
-    v.y = static_cast<uint16_t>((Layout.MaxY - DialogSize) / 2);
+    v.x = static_cast<uint16_t>((Extents.MaxX - DialogSize) / 2);
+    v.y = static_cast<uint16_t>((Extents.MaxY - DialogSize) / 2);
     GetImage(v.x, v.y, long{v.x} + DialogSize, long{v.y} + DialogSize, DialogBackground);
     FilledBox(v.x, v.y, DialogSize, DialogSize, LightGray);
     RaisedBevel(v.x, v.y, DialogSize, DialogSize);

@@ -15,6 +15,7 @@
 #include "model/placement.h"
 #include "render/fixtures.h"
 #include "render/icons.h"
+#include "render/toolbar.h"
 #include "support/cases.h"
 #include "support/pixels.h"
 
@@ -459,7 +460,7 @@ TEST(DoorMenu, OpenDoorBlocksItsSquareForFurnitureAndClosingFreesIt) {
         ASSERT_EQ(SwingState(TheDesign.doors[1].StateCode), closeIt ? 0 : 1);
         for (const Piece& p : pieces) {
             int k = test::AddPiece(p.left, p.top, 20, 20, 0);  // 17 x 17 px
-            EXPECT_EQ(PlacementValid(k), closeIt || !p.blockedWhileOpen) << p.left << "," << p.top << " closed " << closeIt;
+            EXPECT_EQ(PlacementValid(k, ToolbarAreas()), closeIt || !p.blockedWhileOpen) << p.left << "," << p.top << " closed " << closeIt;
             TheDesign.furniture.count = 0;
         }
     }

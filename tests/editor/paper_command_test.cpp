@@ -12,7 +12,6 @@
 #include "files/design_file.h"
 #include "files/picture_fixture.h"
 #include "gfx/cp852.h"
-#include "model/scaling.h"
 #include "paper/paper_file.h"
 #include "render/toolbar.h"
 #include "script/headless_session.h"

@@ -13,7 +13,6 @@
 #include "gfx/cp852.h"
 #include "gfx/graphics.h"
 #include "model/placement.h"
-#include "model/scaling.h"
 #include "render/fixtures.h"
 #include "render/toolbar.h"
 #include "script/headless_session.h"

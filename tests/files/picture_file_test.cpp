@@ -7,7 +7,7 @@
 #include "files/picture_fixture.h"
 #include "files/pipe_partner.h"
 #include "gfx/graphics.h"
-#include "model/scaling.h"
+#include "gfx/screen_extents.h"
 #include "render/print_view.h"
 #include "script/headless_session.h"
 
@@ -134,7 +134,7 @@ TEST(PictureData, EachBitIsOnePixelLeftmostFirst) {
 // while the bytes-per-line field stays 80.
 TEST(PictureData, IncompleteLastByteOfALineIsNotWritten) {
     HeadlessSession session;
-    SetScreenLayout(637, 479);
+    SetScreenExtents(637, 479);
     Paint(Black);
     Bytes file = ExportScreen();
     EXPECT_EQ(file.size(), 128u + 480u * 79u * 2u);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "gfx/graphics.h"
+#include "gfx/screen_extents.h"
 #include "model/design.h"
 #include "model/scaling.h"
 
@@ -13,7 +14,7 @@ inline void FreshModel() {
     ResetGraphicsState();
     ClearDevice();
     ResetModel();
-    SetScreenLayout(639, 479);
+    SetScreenExtents(639, 479);
 }
 
 inline PlanItem PixelItem(uint16_t left, uint16_t top, uint16_t w, uint16_t h, uint8_t stateCode) {

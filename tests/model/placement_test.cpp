@@ -6,8 +6,8 @@
 #include "gfx/graphics.h"
 #include "model/model_fixtures.h"
 #include "model/placement.h"
-#include "model/scaling.h"
 #include "render/frame.h"
+#include "render/toolbar.h"
 #include "support/pixels.h"
 
 namespace zar {
@@ -111,7 +111,7 @@ TEST_F(Placement, NeighboursSharingAnOutlineColumnCollide) {
         SetUp();
         AddPiece(200, 200, 30, 30);
         const int k = AddPiece(c.x, c.y, 30, 30);
-        EXPECT_EQ(PlacementValid(k), c.valid) << c.x << "," << c.y;
+        EXPECT_EQ(PlacementValid(k, ToolbarAreas()), c.valid) << c.x << "," << c.y;
     }
 }
 
@@ -130,7 +130,7 @@ TEST_F(Placement, InsideMeansOffTheInnerWallLine) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " " << c.w << "x" << c.h);
         EXPECT_EQ(PieceInsideRoom(k), c.inside);
         EXPECT_FALSE(PieceClearOfWalls(k));
-        EXPECT_EQ(PlacementValid(k), c.inside);
+        EXPECT_EQ(PlacementValid(k, ToolbarAreas()), c.inside);
     }
 }
 
@@ -148,7 +148,7 @@ TEST_F(Placement, OutsideItMustKeepElevenPixelsFromTheWallLine) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
         EXPECT_FALSE(PieceInsideRoom(k));
         EXPECT_EQ(PieceClearOfWalls(k), c.valid);
-        EXPECT_EQ(PlacementValid(k), c.valid);
+        EXPECT_EQ(PlacementValid(k, ToolbarAreas()), c.valid);
     }
 }
 
@@ -162,7 +162,7 @@ TEST_F(Placement, LiftedPiecesNeitherBlockNorAreBlocked) {
         SetUp();
         AddPiece(200, 200, 30, 30, c.other);
         const int k = AddPiece(210, 210, 30, 30, c.placed);
-        EXPECT_EQ(PlacementValid(k), c.valid) << int(c.placed) << " over " << int(c.other);
+        EXPECT_EQ(PlacementValid(k, ToolbarAreas()), c.valid) << int(c.placed) << " over " << int(c.other);
     }
 }
 
@@ -171,9 +171,9 @@ TEST_F(Placement, LiftedPiecesStillKeepToTheWallsDoorsAndToolbar) {
     test::Add(TheDesign.doors, PixelItem(200, 59, 40, 10, 10 + WallTop));
     AddPiece(210, 80, 10, 10, 10);   // in the door's swing
     AddPiece(600, 440, 10, 10, 10);  // on the menu icon
-    EXPECT_FALSE(PlacementValid(1));
-    EXPECT_FALSE(PlacementValid(2));
-    EXPECT_FALSE(PlacementValid(3));
+    EXPECT_FALSE(PlacementValid(1, ToolbarAreas()));
+    EXPECT_FALSE(PlacementValid(2, ToolbarAreas()));
+    EXPECT_FALSE(PlacementValid(3, ToolbarAreas()));
 }
 
 TEST_F(Placement, OpenDoorsKeepTheirSwingSquareFree) {
@@ -202,8 +202,8 @@ TEST_F(Placement, OpenDoorsKeepTheirSwingSquareFree) {
             EXPECT_EQ(sq.h, c.square.h);
             const int touching = AddPiece(c.touching.x, c.touching.y, c.touching.w, c.touching.h);
             const int clear = AddPiece(c.clear.x, c.clear.y, c.clear.w, c.clear.h, 10);
-            EXPECT_EQ(PlacementValid(touching), swing == 0);
-            EXPECT_TRUE(PlacementValid(clear));
+            EXPECT_EQ(PlacementValid(touching, ToolbarAreas()), swing == 0);
+            EXPECT_TRUE(PlacementValid(clear, ToolbarAreas()));
         }
     }
 }
@@ -211,7 +211,7 @@ TEST_F(Placement, OpenDoorsKeepTheirSwingSquareFree) {
 TEST_F(Placement, WindowsNeverBlock) {
     test::Add(TheDesign.windows, PixelItem(200, 59, 40, 10, WallTop));
     const int k = AddPiece(210, 75, 10, 10);
-    EXPECT_TRUE(PlacementValid(k));
+    EXPECT_TRUE(PlacementValid(k, ToolbarAreas()));
 }
 
 TEST_F(Placement, ToolbarAreasAreForbidden) {
@@ -228,14 +228,14 @@ TEST_F(Placement, ToolbarAreasAreForbidden) {
     for (const Case& c : cases) {
         SetUp();
         const int k = AddPiece(c.x, c.y, c.w, c.h);
-        EXPECT_EQ(PlacementValid(k), c.valid) << c.x << "," << c.y;
+        EXPECT_EQ(PlacementValid(k, ToolbarAreas()), c.valid) << c.x << "," << c.y;
     }
 }
 
 TEST_F(Placement, NumbersNotInUseAreNeverValid) {
     AddPiece(200, 200, 10, 10);
-    EXPECT_FALSE(PlacementValid(0));
-    EXPECT_FALSE(PlacementValid(2));
+    EXPECT_FALSE(PlacementValid(0, ToolbarAreas()));
+    EXPECT_FALSE(PlacementValid(2, ToolbarAreas()));
     EXPECT_FALSE(PieceInsideRoom(2));
     EXPECT_FALSE(PieceClearOfWalls(2));
 }
@@ -298,9 +298,9 @@ TEST_F(WideValues, DifferencesDoNotWrap) {
     const int onRing = AddPiece(0, 0, 2, 2);
     const int farAway = AddPiece(200, 0, 10, 10);
     EXPECT_FALSE(PieceClearOfWalls(onRing));
-    EXPECT_FALSE(PlacementValid(onRing));
+    EXPECT_FALSE(PlacementValid(onRing, ToolbarAreas()));
     EXPECT_TRUE(PieceClearOfWalls(farAway));
-    EXPECT_TRUE(PlacementValid(farAway));
+    EXPECT_TRUE(PlacementValid(farAway, ToolbarAreas()));
 
     EXPECT_EQ(WallBandAt(0, 50), Band::Left);
     EXPECT_EQ(WallBandAt(50, 0), Band::Top);
@@ -314,7 +314,7 @@ TEST_F(WideValues, DoorSwingsNearTheEdgesOfTheRange) {
     SetRoom(106, 69, 426, 341);
     test::Add(TheDesign.doors, PixelItem(3, 200, 10, 10, 10 + WallRight));  // square (-7, 200, 10, 10)
     const int k = AddPiece(0, 205, 1, 1);
-    EXPECT_FALSE(PlacementValid(k));
+    EXPECT_FALSE(PlacementValid(k, ToolbarAreas()));
     const Rect sq = DoorSwingSquare(TheDesign.doors[1]);
     EXPECT_EQ(sq.x, 0);
     EXPECT_EQ(sq.w, 3);
@@ -323,7 +323,7 @@ TEST_F(WideValues, DoorSwingsNearTheEdgesOfTheRange) {
     SetRoom(106, 69, 426, 341);
     test::Add(TheDesign.doors, PixelItem(65530, 200, 10, 10, 10 + WallLeft));  // square at x 65540
     const int near = AddPiece(10, 200, 5, 5);
-    EXPECT_TRUE(PlacementValid(near));
+    EXPECT_TRUE(PlacementValid(near, ToolbarAreas()));
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 
 #include "gfx/cp852.h"
 #include "model/design.h"
-#include "model/scaling.h"
 #include "paper/paper_file.h"
 #include "paper/paper_fixture.h"
 #include "support/cases.h"

@@ -1,7 +1,6 @@
 #include "paper/paper_fixture.h"
 
 #include "gfx/cp852.h"
-#include "model/scaling.h"
 #include "render/fixtures.h"
 
 namespace zar::test {

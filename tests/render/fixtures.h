@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "gfx/graphics.h"
+#include "gfx/screen_extents.h"
 #include "model/design.h"
 #include "model/scaling.h"
 #include "support/pixels.h"
@@ -16,7 +17,7 @@ inline void FreshScreen() {
     ResetGraphicsState();
     ClearDevice();
     ResetModel();
-    SetScreenLayout(639, 479);
+    SetScreenExtents(639, 479);
 }
 
 inline void MakeRoom(uint16_t first, uint16_t second) {

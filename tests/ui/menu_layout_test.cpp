@@ -13,7 +13,6 @@
 #include "menu_fixture.h"
 #include "modal_fixture.h"
 #include "model/design.h"
-#include "model/scaling.h"
 #include "render/icons.h"
 #include "script/headless_session.h"
 #include "ui/menus.h"

@@ -11,8 +11,8 @@
 #include "menu_fixture.h"
 #include "modal_fixture.h"
 #include "model/design.h"
-#include "model/scaling.h"
 #include "platform/keyboard.h"
+#include "render/toolbar.h"
 #include "script/headless_session.h"
 #include "support/reference_image.h"
 #include "ui/menus.h"
@@ -168,8 +168,8 @@ TEST(MenuChoice, TheMenuLeavesTheKeyboardAlone) {
 }
 
 TEST(MenuPlace, TheMainMenuIsShiftedUpFromTheMenuIcon) {
-    Pixels face = OpenFace(Named("main"), static_cast<uint16_t>(Layout.MenuIconX - 120),
-                           static_cast<uint16_t>(Layout.MenuIconY - 100));
+    Pixels face = OpenFace(Named("main"), static_cast<uint16_t>(Toolbar().MenuIconX - 120),
+                           static_cast<uint16_t>(Toolbar().MenuIconY - 100));
     EXPECT_EQ(At(face, 489, 314), White);
     EXPECT_EQ(At(face, 599, 479), DarkGray);
     EXPECT_EQ(At(face, 599, 314), DarkGray);
