@@ -2,6 +2,7 @@
 
 #include "editor/commands.h"
 #include "editor/furniture.h"
+#include "editor/menus.h"
 #include "editor/session.h"
 #include "gfx/colours.h"
 #include "gfx/cp852.h"
@@ -11,7 +12,6 @@
 #include "render/plan.h"
 #include "ui/boxes.h"
 #include "ui/dialogs.h"
-#include "ui/menus.h"
 #include "ui/mouse.h"
 
 namespace zar {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "editor/commands.h"
+#include "editor/menus.h"
 #include "gfx/cp852.h"
 #include "gfx/graphics.h"
 #include "model/design.h"
@@ -11,7 +12,6 @@
 #include "render/icons.h"
 #include "render/toolbar.h"
 #include "ui/boxes.h"
-#include "ui/menus.h"
 
 namespace zar {
 

@@ -1,6 +1,7 @@
 // Doors and windows: adding one from the wall menu, opening, closing and deleting a
 // door, deleting a window.
 #include "editor/commands.h"
+#include "editor/menus.h"
 #include "editor/session.h"
 #include "gfx/colours.h"
 #include "gfx/cp852.h"
@@ -11,7 +12,6 @@
 #include "render/toolbar.h"
 #include "ui/boxes.h"
 #include "ui/dialogs.h"
-#include "ui/menus.h"
 #include "ui/mouse.h"
 
 namespace zar {

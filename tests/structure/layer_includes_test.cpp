@@ -23,7 +23,7 @@ const std::map<std::string, std::set<std::string>> Allowed = {
     {"platform/web", {"platform", "gfx"}},
     {"model", {"gfx"}},
     {"render", {"model", "gfx"}},
-    {"ui", {"render", "model", "platform", "gfx"}},
+    {"ui", {"render", "platform", "gfx"}},
     {"files", {"model", "gfx"}},
     {"editor", {"files", "ui", "render", "model", "platform", "gfx"}},
     {"app", {"editor", "files", "ui", "render", "model", "platform", "platform/sdl", "platform/web", "paper", "gfx"}},

@@ -25,7 +25,10 @@ bool XvfbDisplay::Start(std::string& why) {
     }
     const std::string fd = std::to_string(fds[1]);
     std::vector<const char*> args = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x1200x24",
-                                     "-nolisten", "tcp", nullptr};
+                                     "-nolisten", "tcp",
+                                     // Kept as it is when a test's last connection closes: a
+                                     // server resetting meanwhile would refuse the next one.
+                                     "-noreset", nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);

@@ -2,7 +2,10 @@
 // the window surface takes over for good, and the window goes on showing the screen.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -52,7 +55,9 @@ protected:
         if (!display_.Start(why)) GTEST_SKIP() << why;
         unsetenv("SDL_VIDEODRIVER");
         unsetenv("ZAR_WINDOW_SURFACE");
-        stats_ = (test::FreshTestPath("window-link") / "stats").string();
+        const std::filesystem::path dir = test::TestPath("window-link");
+        std::filesystem::create_directories(dir);
+        stats_ = (dir / ("stats." + std::to_string(getpid()))).string();
         setenv("ZAR_STATS", stats_.c_str(), 1);
         LinkImageCalls = {CreateImage, CreateSharedImage};
         previous_ = &CurrentBackend();
@@ -60,11 +65,11 @@ protected:
     }
     void TearDown() override {
         if (!previous_) return;
-        if (own_) XCloseDisplay(own_);
-        CloseGraph();
+        Close();
         LinkImageCalls = RealX11ImageCalls();
         SetBackend(previous_);
         unsetenv("ZAR_STATS");
+        std::filesystem::remove(stats_);
     }
 
     // Opens the window showing a yellow box on black.
@@ -75,6 +80,12 @@ protected:
         ASSERT_NE(window_, nullptr);
         own_ = XOpenDisplay(nullptr);
         ASSERT_NE(own_, nullptr);
+    }
+
+    void Close() {
+        if (own_) XCloseDisplay(own_);
+        own_ = nullptr;
+        CloseGraph();
     }
 
     uint64_t OwnConnection() {
@@ -139,7 +150,7 @@ TEST_F(WindowLink, ACanvasThatCannotBeMadeGivesTheWindowToTheSurfaceForGood) {
         SCOPED_TRACE(c.name);
         imageCalls = 0;
         failFrom = c.failFrom;
-        Open();
+        ASSERT_NO_FATAL_FAILURE(Open());
         EXPECT_TRUE(ShowsTheScreen());
         EXPECT_EQ(OwnConnection(), c.ownBefore);
         Resize(1300, 1000);
@@ -152,9 +163,7 @@ TEST_F(WindowLink, ACanvasThatCannotBeMadeGivesTheWindowToTheSurfaceForGood) {
         if (c.failFrom > 0) {
             EXPECT_EQ(imageCalls, calls);
         }
-        XCloseDisplay(own_);
-        own_ = nullptr;
-        CloseGraph();
+        Close();
     }
 }
 

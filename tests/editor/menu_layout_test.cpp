@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "editor/menus.h"
 #include "gfx/cp852.h"
 #include "gfx/graphics.h"
 #include "menu_fixture.h"
-#include "modal_fixture.h"
 #include "model/design.h"
 #include "render/icons.h"
 #include "script/headless_session.h"
-#include "ui/menus.h"
+#include "ui/modal_fixture.h"
 #include "ui/widgets.h"
 
 namespace zar {
@@ -130,26 +130,6 @@ TEST(MenuLayout, IconsLabelsAndUnderlinesSitAtTheirPlaces) {
             }
         }
     }
-}
-
-// The chosen row shows sunken for 100 ms before the screen under the menu comes back.
-TEST(MenuPressed, TheChosenRowLooksPressedForAHundredMilliseconds) {
-    std::filesystem::remove_all(SnapDir());
-    std::string script = "pace 50\nmove 150 135\nclick left 150 135\npace 10\n";
-    for (int i = 0; i < 30; ++i) script += "snap p" + std::to_string(i) + "\n";
-    HeadlessSession session(script + "wait 300", SnapOptions());
-    EXPECT_EQ(int(WallMenu(MenuX, MenuY)), 2);
-    int pressed = 0, first = -1;
-    Pixels shot;
-    for (int i = 0; i < 30; ++i) {
-        if (!TryReadSnap("p" + std::to_string(i), shot)) continue;
-        bool sunken = At(shot, 105, 125) == DarkGray && At(shot, 205, 145) == White && At(shot, 205, 125) == White;
-        if (sunken && first < 0) first = i;
-        pressed += sunken;
-    }
-    EXPECT_GE(first, 0);
-    EXPECT_GE(pressed, 9);
-    EXPECT_LE(pressed, 11);
 }
 
 }  // namespace

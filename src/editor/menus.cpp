@@ -1,4 +1,4 @@
-#include "ui/menus.h"
+#include "editor/menus.h"
 
 #include <array>
 #include <string>

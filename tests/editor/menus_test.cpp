@@ -1,21 +1,22 @@
-// The pop-up menus: place, items, availability shown by hatching, the raised item,
-// choices by left click, closing without a choice and the restored screen.
+// The program's pop-up menus: their place, their items and what each chooses,
+// availability shown by hatching, the information lines, closing without a choice and
+// the restored screen. The loop that runs them is tested with the toolkit.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 #include <string>
 
+#include "editor/menus.h"
 #include "gfx/cp852.h"
 #include "gfx/graphics.h"
 #include "menu_fixture.h"
-#include "modal_fixture.h"
 #include "model/design.h"
 #include "platform/keyboard.h"
 #include "render/toolbar.h"
 #include "script/headless_session.h"
 #include "support/reference_image.h"
-#include "ui/menus.h"
+#include "ui/modal_fixture.h"
 #include "ui/mouse.h"
 
 namespace zar {
@@ -88,32 +89,6 @@ TEST(MenuChoice, ALeftClickOnAnAvailableItemReturnsItsCode) {
     }
 }
 
-// A click that jumps the pointer from one raised item to another chooses the second.
-TEST(MenuChoice, AClickThatJumpsFromARaisedItemChoosesWhereItLands) {
-    for (int from = 1; from <= 3; ++from)
-        for (int to = 1; to <= 3; ++to) {
-            if (from == to) continue;
-            HeadlessSession session(Input("move 160 " + std::to_string(100 + 20 * from - 5) + "\n" +
-                                          Click("left", 160, 100 + 20 * to - 5)));
-            MakeDesign(0, WallTop);
-            int code = -1;
-            EXPECT_FALSE(StillOpen([&] { code = int(WallMenu(100, 100)); })) << from << " to " << to;
-            EXPECT_EQ(code, to) << from << " to " << to;
-        }
-}
-
-TEST(MenuChoice, ItemBordersBelongToTheItems) {
-    // Closed rectangles: the corners of "Nový objekt" choose it, one pixel beyond does not.
-    struct Case {
-        long x, y;
-        int code;
-    } cases[] = {{105, 105, 1}, {205, 124, 1}, {206, 115, 0}, {104, 115, 0}, {105, 145, 2}, {150, 146, 0}};
-    for (const Case& c : cases) {
-        HeadlessSession session(Input(Click("left", c.x, c.y)));
-        EXPECT_EQ(int(FloorMenu(100, 100)), c.code) << c.x << " " << c.y;
-    }
-}
-
 TEST(MenuChoice, OtherClicksCloseWithoutAChoice) {
     struct Case {
         const char* menu;
@@ -145,26 +120,6 @@ TEST(MenuChoice, OtherClicksCloseWithoutAChoice) {
         EXPECT_EQ(code, 0) << c.menu << " " << c.y;
         EXPECT_FALSE(CursorShown);
     }
-}
-
-TEST(MenuChoice, ARightClickOverAnAvailableItemDoesNotClose) {
-    HeadlessSession session(Input("move 150 115\n" + Click("right", 150, 115)));
-    EXPECT_TRUE(StillOpen([] { WallMenu(100, 100); }));
-}
-
-TEST(MenuChoice, ALeftPressFromBeforeTheMenuNeverChooses) {
-    HeadlessSession session("pace 50\n" + Click("left", 150, 115));
-    Delay(90);
-    session.Queue(Input("move 300 300\nmove 150 115\nmove 150 117\n" + Click("right", 10, 10)));
-    EXPECT_EQ(int(WallMenu(100, 100)), 0);
-}
-
-TEST(MenuChoice, TheMenuLeavesTheKeyboardAlone) {
-    HeadlessSession session(Input("type ab\n" + Click("left", 150, 115)));
-    PushKey('x');
-    EXPECT_EQ(int(WallMenu(100, 100)), 1);
-    EXPECT_EQ(ReadKey(), 'x');
-    EXPECT_EQ(ReadKey(), 'a');
 }
 
 TEST(MenuPlace, TheMainMenuIsShiftedUpFromTheMenuIcon) {
@@ -305,32 +260,6 @@ TEST(MenuInfo, DoorsShowTheirWidthAlongTheWall) {
     EXPECT_NE(widthRow(WallTop, 120, 90), top);
 }
 
-TEST(MenuRaise, TheItemUnderThePointerIsRaisedAndLoweredWhenLeft) {
-    std::filesystem::remove_all(SnapDir());
-    HeadlessSession session(Input("snap face\nmove 150 115\nsnap first\nmove 150 135\nsnap second\nmove 300 300\n"
-                                  "snap away\n" + Click("right", 10, 10)),
-                            SnapOptions());
-    EXPECT_EQ(int(WallMenu(100, 100)), 0);
-    Pixels face = ReadSnap("face"), first = ReadSnap("first"), second = ReadSnap("second"), away = ReadSnap("away");
-    EXPECT_EQ(At(face, 105, 105), LightGray);
-    EXPECT_EQ(At(first, 105, 105), White);
-    EXPECT_EQ(At(first, 205, 125), DarkGray);
-    EXPECT_EQ(At(first, 105, 125), DarkGray);
-    EXPECT_EQ(At(first, 105, 135), LightGray);
-    EXPECT_EQ(At(second, 105, 115), LightGray) << "lowered";
-    EXPECT_EQ(At(second, 105, 125), White);
-    EXPECT_EQ(At(second, 205, 145), DarkGray);
-    EXPECT_EQ(Differences(face, first, 0, 0, 639, 479), 2 * 101 + 2 * 21 - 4) << "only the rim of the item";
-    EXPECT_TRUE(away == face) << "no raised item left behind";
-}
-
-TEST(MenuRaise, HatchedItemsAreNeverRaised) {
-    std::filesystem::remove_all(SnapDir());
-    HeadlessSession session(Input("snap face\nmove 150 160\nsnap over\n" + Click("right", 10, 10)), SnapOptions());
-    EXPECT_EQ(int(MainMenu(100, 100)), 0);
-    EXPECT_TRUE(ReadSnap("face") == ReadSnap("over"));
-}
-
 TEST(MenuFurniture, TheMenuWaitsUntilTheOpeningClickIsReleased) {
     std::filesystem::remove_all(SnapDir());
     HeadlessSession session("pace 50\nmove 150 150\ndown right", SnapOptions());
@@ -396,7 +325,7 @@ TEST(MenuPictures, EachMenuAsKept) {
         TheDesign.room.DesignNamed = c.room;
         PaintPattern();
         EXPECT_TRUE(StillOpen([&] { Named(c.menu).open(100, 100); }));
-        EXPECT_TRUE(MatchesReference(std::string("ui/") + c.file));
+        EXPECT_TRUE(MatchesReference(std::string("editor/") + c.file));
     }
 }
 

@@ -1,6 +1,9 @@
 #pragma once
-// The pop-up menus. Each returns the chosen item, numbered from 1 top to bottom as the
-// rows stand, or None when it was closed without a choice.
+// The program's pop-up menus: the context menus of the wall, the floor and the design's
+// items, with their information lines, and the main menu, whose items are available as
+// the design allows; each a table for the toolkit's menu loop (ui/menu_item.h). Each
+// returns the chosen item, numbered from 1 top to bottom as the rows stand, or None when
+// it was closed without a choice.
 #include <cstdint>
 
 namespace zar {
