@@ -11,7 +11,6 @@
 
 #include "app/startup.h"
 #include "batch/scaled_screen.h"
-#include "editor/commands.h"
 #include "editor/file_commands.h"
 #include "files/design_file.h"
 #include "files/file_names.h"

@@ -1,7 +1,8 @@
+#include "editor/drag.h"
+
 #include <utility>
 
-#include "editor/commands.h"
-#include "editor/furniture.h"
+#include "editor/furniture_commands.h"
 #include "gfx/colours.h"
 #include "gfx/cp852.h"
 #include "gfx/graphics.h"
@@ -90,20 +91,6 @@ void DragPiece(int k) {
             return;
         }
     }
-}
-
-void DeleteFurniture(int k) {
-    ItemList& list = TheDesign.furniture;
-    SetColor(Black);
-    DrawFurniture(k);
-    for (int i = k; i < list.count; ++i) {
-        SetColor(Black);
-        DrawFurniture(i + 1);
-        list[i] = list[i + 1];
-        SetColor(LightGreen);
-        DrawFurniture(i);
-    }
-    list.count = static_cast<uint8_t>(list.count - 1);
 }
 
 }  // namespace zar

@@ -1,8 +1,17 @@
 #include "editor/event_loop.h"
 
-#include "editor/commands.h"
+#include "editor/confirm_mode.h"
+#include "editor/drag.h"
+#include "editor/file_commands.h"
+#include "editor/furniture_commands.h"
+#include "editor/help_command.h"
 #include "editor/history.h"
+#include "editor/main_menu_commands.h"
+#include "editor/measure_tool.h"
+#include "editor/new_room.h"
+#include "editor/openings.h"
 #include "editor/paper_command.h"
+#include "editor/print_command.h"
 #include "editor/unsaved_work.h"
 #include "gfx/graphics.h"
 #include "model/design.h"
@@ -149,6 +158,13 @@ void Turn() {
 }
 
 }  // namespace
+
+void ResetEditor() {
+    ConfirmMode = true;
+    ExtendedKeyPending = false;
+    ForgetHistory();
+    ForgetUnsavedWork();
+}
 
 void EventLoop() {
     ShowMouse(true);

@@ -10,4 +10,8 @@ extern bool ExtendedKeyPending;
 // Never returns; the program ends inside the quit command.
 [[noreturn]] void EventLoop();
 
+// The editor's part of a program reset: confirmations on, no key half read, nothing to
+// undo, no design seen.
+void ResetEditor();
+
 }  // namespace zar

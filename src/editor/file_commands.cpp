@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "editor/commands.h"
-#include "editor/session.h"
+#include "editor/confirm_mode.h"
+#include "editor/new_room.h"
 #include "editor/unsaved_work.h"
 #include "files/design_file.h"
 #include "files/file_names.h"

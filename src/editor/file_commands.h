@@ -1,6 +1,6 @@
 #pragma once
-// Design files and pictures as the user meets them: the overwrite question before a
-// write, and a box saying what went wrong.
+// Design files and pictures as the user meets them: the commands that open and save,
+// the overwrite question before a write, and a box saying what went wrong.
 #include <string>
 #include <string_view>
 
@@ -9,6 +9,12 @@
 #include "files/file_stamp.h"
 
 namespace zar {
+
+// "Otevřít", "Uložit" and "Uložit jako" (Alt+O, Alt+U, Alt+J). Each runs to completion,
+// entered and left with the mouse cursor hidden.
+void OpenCommand();
+void SaveCommand();
+void SaveAsCommand();
 
 // The "Chyba" text for a design file that could not be read or written.
 std::string_view DesignFileMessage(FileError error);

@@ -1,9 +1,10 @@
+#include "editor/furniture_commands.h"
+
 #include <string>
 
-#include "editor/commands.h"
-#include "editor/furniture.h"
+#include "editor/confirm_mode.h"
+#include "editor/drag.h"
 #include "editor/menus.h"
-#include "editor/session.h"
 #include "gfx/colours.h"
 #include "gfx/cp852.h"
 #include "gfx/graphics.h"
@@ -161,6 +162,20 @@ void FurnitureAction(int k, uint16_t x, uint16_t y) {
     }
     DiscardLeftPresses();
     ShowMouse(true);
+}
+
+void DeleteFurniture(int k) {
+    ItemList& list = TheDesign.furniture;
+    SetColor(Black);
+    DrawFurniture(k);
+    for (int i = k; i < list.count; ++i) {
+        SetColor(Black);
+        DrawFurniture(i + 1);
+        list[i] = list[i + 1];
+        SetColor(LightGreen);
+        DrawFurniture(i);
+    }
+    list.count = static_cast<uint8_t>(list.count - 1);
 }
 
 }  // namespace zar

@@ -1,8 +1,12 @@
+#include "editor/main_menu_commands.h"
+
 #include <cstdio>
 #include <string>
 
-#include "editor/commands.h"
+#include "editor/file_commands.h"
 #include "editor/menus.h"
+#include "editor/new_room.h"
+#include "editor/print_command.h"
 #include "gfx/cp852.h"
 #include "gfx/graphics.h"
 #include "model/design.h"

@@ -1,11 +1,12 @@
 // The measuring tool: a rubber band from a clicked point of the room to the pointer and a
 // read-out of its real length. The band is drawn in XOR, so drawing every line a second
 // time gives the plan back pixel for pixel.
+#include "editor/measure_tool.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
-#include "editor/commands.h"
 #include "gfx/cp852.h"
 #include "gfx/graphics.h"
 #include "gfx/screen_extents.h"

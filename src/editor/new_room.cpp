@@ -1,6 +1,7 @@
-#include "editor/commands.h"
+#include "editor/new_room.h"
+
+#include "editor/confirm_mode.h"
 #include "editor/history.h"
-#include "editor/session.h"
 #include "gfx/cp852.h"
 #include "gfx/graphics.h"
 #include "model/design.h"

@@ -1,8 +1,9 @@
 // Doors and windows: adding one from the wall menu, opening, closing and deleting a
 // door, deleting a window.
-#include "editor/commands.h"
+#include "editor/openings.h"
+
+#include "editor/confirm_mode.h"
 #include "editor/menus.h"
-#include "editor/session.h"
 #include "gfx/colours.h"
 #include "gfx/cp852.h"
 #include "gfx/graphics.h"

@@ -1,7 +1,7 @@
 #include "editor/paper_command.h"
 
+#include "editor/confirm_mode.h"
 #include "editor/file_commands.h"
-#include "editor/session.h"
 #include "files/file_names.h"
 #include "gfx/cp852.h"
 #include "model/design.h"

@@ -1,9 +1,10 @@
 // "Tisknout": the print view, and on a left click or Enter the picture of it.
+#include "editor/print_command.h"
+
 #include <string>
 
-#include "editor/commands.h"
+#include "editor/confirm_mode.h"
 #include "editor/file_commands.h"
-#include "editor/session.h"
 #include "gfx/cp852.h"
 #include "model/design.h"
 #include "platform/close_request.h"

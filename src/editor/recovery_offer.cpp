@@ -4,7 +4,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "editor/commands.h"
+#include "editor/new_room.h"
 #include "editor/unsaved_work.h"
 #include "files/design_file.h"
 #include "files/file_names.h"

@@ -234,6 +234,11 @@ void OutText(std::string_view text) {
     g.cpX += TextWidth(text);
 }
 
+void BoldText(uint16_t x, uint16_t y, std::string_view text) {
+    OutTextXY(x, y, text);
+    OutTextXY(long{x} + 1, y, text);
+}
+
 namespace {
 constexpr std::size_t ImageHeader = 4;
 }

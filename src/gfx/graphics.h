@@ -51,6 +51,8 @@ void SetTextStyle(int font, int direction, int size);
 int TextWidth(std::string_view text);
 void OutText(std::string_view text);
 void OutTextXY(long x, long y, std::string_view text);
+// The text twice, the second one pixel to the right: the bold of titles and captions.
+void BoldText(uint16_t x, uint16_t y, std::string_view text);
 
 // A saved screen rectangle: its size, then one byte per pixel.
 using ImageBuffer = std::vector<uint8_t>;

@@ -6,6 +6,7 @@
 #include "platform/keyboard.h"
 #include "ui/backgrounds.h"
 #include "ui/mouse.h"
+#include "ui/text_field.h"
 #include "ui/widgets.h"
 
 namespace zar {

@@ -1,3 +1,5 @@
+#include "ui/text_field.h"
+
 #include <array>
 
 #include "gfx/graphics.h"

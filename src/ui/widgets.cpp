@@ -7,11 +7,6 @@ namespace zar {
 // Rectangles are closed: (x, y, w, h) covers w + 1 by h + 1 pixels. Arguments arrive as
 // 16-bit values; sums are formed in long so that the screen clips, not the arithmetic.
 
-void BoldText(uint16_t x, uint16_t y, std::string_view text) {
-    OutTextXY(x, y, text);
-    OutTextXY(long{x} + 1, y, text);
-}
-
 // The four edges in the order every bevel and outline uses: left up, top right,
 // right down, bottom left. The order decides the colour of the shared corners.
 static void FourEdges(uint16_t x, uint16_t y, uint16_t w, uint16_t h, uint8_t lit, uint8_t shaded) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/startup.h"
-#include "editor/session.h"
+#include "editor/confirm_mode.h"
 #include "files/file_fixture.h"
 #include "files/write_calls.h"
 #include "gfx/graphics.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "editor/commands.h"
+#include "editor/measure_tool.h"
 #include "editor/run_helpers.h"
 #include "gfx/colours.h"
 #include "gfx/cp852.h"

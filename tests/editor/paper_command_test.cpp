@@ -5,10 +5,10 @@
 
 #include <string>
 
+#include "editor/confirm_mode.h"
 #include "editor/event_loop.h"
 #include "editor/paper_command.h"
 #include "editor/run_helpers.h"
-#include "editor/session.h"
 #include "files/design_file.h"
 #include "files/picture_fixture.h"
 #include "gfx/cp852.h"

@@ -2,9 +2,10 @@
 
 #include <string>
 
+#include "editor/confirm_mode.h"
 #include "editor/event_loop.h"
 #include "editor/file_commands.h"
-#include "editor/session.h"
+#include "editor/print_command.h"
 #include "files/design_file.h"
 #include "files/file_names.h"
 #include "files/picture_fixture.h"

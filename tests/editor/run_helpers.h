@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "editor/confirm_mode.h"
 #include "editor/event_loop.h"
-#include "editor/session.h"
 #include "gfx/framebuffer.h"
 #include "platform/headless/snapshot.h"
 #include "render/toolbar.h"

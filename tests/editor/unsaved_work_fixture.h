@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/startup.h"
+#include "editor/confirm_mode.h"
 #include "editor/event_loop.h"
-#include "editor/session.h"
 #include "render/toolbar.h"
 #include "script/headless_session.h"
 #include "support/disk.h"

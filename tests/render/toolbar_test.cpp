@@ -1,7 +1,7 @@
 // The two whole-screen operations and the toolbar they leave.
 #include <gtest/gtest.h>
 
-#include "editor/commands.h"
+#include "editor/new_room.h"
 #include "gfx/graphics.h"
 #include "model/design.h"
 #include "render/fixtures.h"

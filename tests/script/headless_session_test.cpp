@@ -11,7 +11,7 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "editor/session.h"
+#include "editor/confirm_mode.h"
 #include "gfx/graphics.h"
 #include "model/design.h"
 #include "platform/graph_init.h"

@@ -19,6 +19,7 @@
 #include "support/reference_image.h"
 #include "ui/mouse.h"
 #include "ui/open_dialog.h"
+#include "ui/text_field.h"
 #include "ui/widgets.h"
 
 namespace zar {

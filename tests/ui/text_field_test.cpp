@@ -8,6 +8,7 @@
 #include "gfx/font.h"
 #include "gfx/graphics.h"
 #include "support/pixels.h"
+#include "ui/text_field.h"
 #include "ui/widgets.h"
 
 namespace zar {

@@ -6,6 +6,7 @@
 #include "gfx/cp852.h"
 #include "gfx/graphics.h"
 #include "support/reference_image.h"
+#include "ui/text_field.h"
 #include "ui/widgets.h"
 
 namespace zar {

@@ -6,8 +6,4 @@ namespace zar {
 // deleting, new room, opening and a successful export do not ask or announce.
 extern bool ConfirmMode;
 
-// The editor's part of a program reset: confirmations on, no key half read, nothing to
-// undo, no design seen.
-void ResetEditor();
-
 }  // namespace zar

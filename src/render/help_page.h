@@ -1,7 +1,7 @@
 #pragma once
 // The help page: a fixed page of instructions in two columns, with icons set into the
-// blank runs of the lines that name a menu item or a toolbar icon. HelpCommand, which
-// shows it until "Zpět" is clicked, is declared with the other commands.
+// blank runs of the lines that name a menu item or a toolbar icon. The help command
+// (editor/help_command.h) shows it with its "Zpět" button until that is clicked.
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -28,7 +28,11 @@ struct HelpColumn {
 const HelpColumn& HelpLeftColumn();
 const HelpColumn& HelpRightColumn();
 
-// Draws the whole page; the caller has cleared the screen and hidden the cursor.
-void DrawHelpScreen();
+// Where the page leaves room for its button, 20 high.
+inline constexpr uint16_t HelpBackX = 500, HelpBackY = 450, HelpBackWidth = 70;
+
+// Draws the page but for its button; the caller has cleared the screen and hidden the
+// cursor.
+void DrawHelpPage();
 
 }  // namespace zar

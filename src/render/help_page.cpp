@@ -1,14 +1,8 @@
-#include "editor/help_screen.h"
+#include "render/help_page.h"
 
-#include "editor/commands.h"
 #include "gfx/cp852.h"
 #include "gfx/graphics.h"
-#include "model/design.h"
-#include "platform/keyboard.h"
 #include "render/icons.h"
-#include "render/toolbar.h"
-#include "ui/mouse.h"
-#include "ui/widgets.h"
 
 namespace zar {
 namespace {
@@ -97,8 +91,6 @@ constexpr HelpIconPlace RightIcons[] = {
 constexpr HelpColumn Left{10, LeftLines, LeftIcons};
 constexpr HelpColumn Right{320, RightLines, RightIcons};
 
-constexpr uint16_t BackX = 500, BackY = 450, BackWidth = 70;
-
 void Text(long x, long y, int colour, std::string_view text) {
     SetColor(colour);
     OutTextXY(x, y, text);
@@ -117,7 +109,7 @@ void DrawColumn(const HelpColumn& column) {
 const HelpColumn& HelpLeftColumn() { return Left; }
 const HelpColumn& HelpRightColumn() { return Right; }
 
-void DrawHelpScreen() {
+void DrawHelpPage() {
     SetTextStyle(SmallFont, HorizDir, 4);
     Text(350, 6, Yellow, "Vytvořil:"_cp);
     Text(350, 20, Yellow, "tým programu ZAR"_cp);
@@ -131,23 +123,6 @@ void DrawHelpScreen() {
     Text(10, 86, LightCyan, " Návod na použití:"_cp);
     DrawColumn(Left);
     DrawColumn(Right);
-    PushButton(BackX, BackY, BackWidth, "Zpět"_cp);
-}
-
-// Only the button is watched: keys and right presses made meanwhile stay pending for
-// the event loop.
-void HelpCommand() {
-    ClearDevice();
-    DrawHelpScreen();
-    ShowMouse(true);
-    while (!(PressCount(LeftButton) > 0 && LastPressIn(BackX, BackY, BackWidth, 20, LeftButton))) {
-    }
-    ShowMouse(false);
-    PressedLook(BackX, BackY, BackWidth);
-    Delay(100);
-    ClearDevice();
-    DrawToolbar();
-    if (TheDesign.room.RoomExists) RedrawScreen();
 }
 
 }  // namespace zar

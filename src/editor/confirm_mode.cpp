@@ -1,0 +1,7 @@
+#include "editor/confirm_mode.h"
+
+namespace zar {
+
+bool ConfirmMode = true;
+
+}  // namespace zar
