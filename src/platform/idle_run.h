@@ -1,6 +1,8 @@
 #pragma once
 // When a poll that finds nothing may sleep until input arrives. Shared by the backends,
-// so that each waits by the same rule.
+// so that each waits by the same rule: the window and the page sleep by it, each in its
+// own wait, and the scripted one, which never sleeps, keeps it to tell what a loop would
+// hold back from the screen while the window slept.
 //
 // The program's loops are of two kinds. Some pause with Delay on every pass (the event
 // loop's 150 ms turn, the dialogs' 100 ms caret passes, the about box's frames, the print

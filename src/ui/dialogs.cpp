@@ -89,74 +89,87 @@ bool NameDialog(std::string_view title, std::string_view prompt, std::string_vie
     return accepted;
 }
 
+// The size dialog: two number fields, of which one has the caret.
+struct SizeForm {
+    DialogFrame d;
+    TextField fields[2];
+    uint16_t okX = 0, nicX = 0, by = 0;
+    int current = 0;
+};
+
+SizeForm DrawSizeDialog(uint8_t mode, std::string_view title) {
+    SizeForm f;
+    f.d = OpenDialog(170, title);
+    const DialogFrame& d = f.d;
+    OutTextXY(long{d.x} + 15, long{d.y} + 30, "Zadejte skutečnou velikost:"_cp);
+    OutTextXY(long{d.x} + 25, long{d.y} + 62, "šířka:"_cp);
+    f.fields[0] = MakeTextField(FieldKind::Number, At(d.x, 90), At(d.y, 60));
+    f.fields[1] = MakeTextField(FieldKind::Number, At(d.x, 90), At(d.y, 90));
+    DrawTextField(f.fields[0]);
+    OutTextXY(long{d.x} + 170, long{d.y} + 62, "cm"_cp);
+    OutTextXY(long{d.x} + 25, long{d.y} + 92, mode == 1 ? "délka:"_cp : "vzdálenost:"_cp);
+    DrawTextField(f.fields[1]);
+    OutTextXY(long{d.x} + 170, long{d.y} + 92, "cm"_cp);
+    f.okX = At(d.x, 20);
+    f.nicX = At(d.x, 110);
+    f.by = At(d.y, 135);
+    PushButton(f.okX, f.by, ButtonWidth, "Ok"_cp);
+    PushButton(f.nicX, f.by, ButtonWidth, "Nic"_cp);
+    BeginTextField(f.fields[0]);
+    BeginTextField(f.fields[1]);
+    return f;
+}
+
+// Switching hides the caret of the field left, so the per-field flags act as the one
+// shared flag of the dialog.
+void SwitchField(SizeForm& f, int next) {
+    HideCaret(f.fields[f.current]);
+    f.current = next;
+}
+
+Outcome SizeKey(SizeForm& f) {
+    TextField& field = f.fields[f.current];
+    if (!KeyPressed() || field.caretVisible) return Outcome::Open;
+    const int code = ReadKey();
+    if (code >= '0' && code <= '9') TypeIntoField(field, static_cast<uint8_t>(code));
+    else if (code == KeyBackspace) BackspaceField(field);
+    else if (code == KeyTab) SwitchField(f, 1 - f.current);
+    else if (code == KeyEnter) return Outcome::Accepted;
+    else if (code == KeyEsc) return Outcome::Cancelled;
+    return Outcome::Open;
+}
+
+// A click in the other field moves the caret there.
+Outcome SizeClick(SizeForm& f) {
+    if (PressCount(LeftButton) == 0) return Outcome::Open;
+    const int other = 1 - f.current;
+    const TextField& there = f.fields[other];
+    if (LastPressIn(there.left, there.top, there.width, 20, LeftButton)) SwitchField(f, other);
+    else if (Clicked(f.okX, f.by, ButtonWidth)) return Outcome::Accepted;
+    else if (Clicked(f.nicX, f.by, ButtonWidth)) return Outcome::Cancelled;
+    return Outcome::Open;
+}
+
 }  // namespace
 
 // Keys typed before the dialog opened are not discarded: they are its first input.
 bool SizeDialog(uint8_t mode, std::string_view title, uint16_t& first, uint16_t& second) {
-    DialogFrame d = OpenDialog(170, title);
-    OutTextXY(long{d.x} + 15, long{d.y} + 30, "Zadejte skutečnou velikost:"_cp);
-    OutTextXY(long{d.x} + 25, long{d.y} + 62, "šířka:"_cp);
-    TextField fields[2] = {MakeTextField(FieldKind::Number, At(d.x, 90), At(d.y, 60)),
-                           MakeTextField(FieldKind::Number, At(d.x, 90), At(d.y, 90))};
-    DrawTextField(fields[0]);
-    OutTextXY(long{d.x} + 170, long{d.y} + 62, "cm"_cp);
-    OutTextXY(long{d.x} + 25, long{d.y} + 92, mode == 1 ? "délka:"_cp : "vzdálenost:"_cp);
-    DrawTextField(fields[1]);
-    OutTextXY(long{d.x} + 170, long{d.y} + 92, "cm"_cp);
-    uint16_t okX = At(d.x, 20), nicX = At(d.x, 110), by = At(d.y, 135);
-    PushButton(okX, by, ButtonWidth, "Ok"_cp);
-    PushButton(nicX, by, ButtonWidth, "Nic"_cp);
-    BeginTextField(fields[0]);
-    BeginTextField(fields[1]);
-    int current = 0;
+    SizeForm f = DrawSizeDialog(mode, title);
     ShowMouse(true);
-
-    // Switching hides the caret of the field left, so the per-field flags act as the
-    // one shared flag of the dialog.
-    auto switchTo = [&](int next) {
-        HideCaret(fields[current]);
-        current = next;
-    };
-
     Outcome outcome = Outcome::Open;
     while (outcome == Outcome::Open) {
-        TextField& field = fields[current];
-        int code = -1;
-        if (KeyPressed() && !field.caretVisible) code = ReadKey();
-        if (code >= '0' && code <= '9') {
-            TypeIntoField(field, static_cast<uint8_t>(code));
-        } else if (code == KeyBackspace) {
-            BackspaceField(field);
-        } else if (code == KeyTab) {
-            switchTo(1 - current);
-        } else if (code == KeyEnter) {
-            outcome = Outcome::Accepted;
-        } else if (code == KeyEsc) {
-            outcome = Outcome::Cancelled;
-        }
+        outcome = SizeKey(f);
         if (outcome != Outcome::Open) break;
-        BlinkCaret(fields[current]);
+        BlinkCaret(f.fields[f.current]);
         Delay(100);
-        if (PressCount(LeftButton) > 0) {
-            if (current == 1 && LastPressIn(fields[0].left, fields[0].top, fields[0].width, 20, LeftButton))
-                switchTo(0);
-            else if (current == 0 && LastPressIn(fields[1].left, fields[1].top, fields[1].width, 20, LeftButton))
-                switchTo(1);
-            else if (Clicked(okX, by, ButtonWidth))
-                outcome = Outcome::Accepted;
-            else if (Clicked(nicX, by, ButtonWidth))
-                outcome = Outcome::Cancelled;
-        }
+        outcome = SizeClick(f);
     }
-    bool accepted = outcome == Outcome::Accepted;
-    ShowMouse(false);
-    PressedLook(accepted ? okX : nicX, by, ButtonWidth);
-    Delay(100);
+    const bool accepted = outcome == Outcome::Accepted;
+    CloseDialog(f.d, accepted ? f.okX : f.nicX, f.by);
     if (accepted) {
-        first = FieldNumber(fields[0]);
-        second = FieldNumber(fields[1]);
+        first = FieldNumber(f.fields[0]);
+        second = FieldNumber(f.fields[1]);
     }
-    PutImage(d.x, d.y, DialogBackground, CopyPut);
     return accepted;
 }
 

@@ -36,6 +36,58 @@ void DrawItems(uint16_t x, uint16_t y, const MenuTable& menu) {
     }
 }
 
+// Kept on the screen: a menu that would run over the right or bottom edge is moved in
+// to end at it. The screen under it is saved first.
+void OpenMenu(uint16_t& x, uint16_t& y, const MenuTable& menu) {
+    if (x + menu.w > Extents.MaxX) x = static_cast<uint16_t>(Extents.MaxX - menu.w);
+    if (y + menu.h > Extents.MaxY) y = static_cast<uint16_t>(Extents.MaxY - menu.h);
+    GetImage(x, y, long{x} + menu.w, long{y} + menu.h, MenuBackground);
+    FilledBox(x, y, menu.w, menu.h, LightGray);
+    SetColor(Black);
+    SetTextStyle(SmallFont, HorizDir, 4);
+    DrawItems(x, y, menu);
+    if (menu.decorate != nullptr) menu.decorate(x, y, menu.n);
+    RaisedBevel(x, y, menu.w, menu.h);
+}
+
+// The chosen item shows sunken for a moment, then the screen under the menu comes back.
+int Choose(uint16_t x, uint16_t y, const MenuItem& item) {
+    ScreenRect r = On(x, y, item.rect);
+    ShowMouse(false);
+    SunkenBevel(r.x, r.y, r.w, r.h);
+    Delay(100);
+    PutImage(x, y, MenuBackground, CopyPut);
+    return item.code;
+}
+
+// Raises the item while the pointer stays on it; true when a left press in it chose
+// it. A press can arrive together with a jump of the pointer (a scripted click does
+// that): counted while this item is raised, it is kept for the end of the pass.
+bool HoldRaised(ScreenRect r, bool& pressPending) {
+    ShowMouse(false);
+    RaisedBevel(r.x, r.y, r.w, r.h);
+    ShowMouse(true);
+    do {
+        if (PressCount(LeftButton) > 0 || pressPending) {
+            if (LastPressIn(r.x, r.y, r.w, r.h, LeftButton)) return true;
+            pressPending = true;
+        }
+    } while (MouseIn(r.x, r.y, r.w, r.h));
+    ShowMouse(false);
+    OutlineBox(r.x, r.y, r.w, r.h, LightGray);
+    ShowMouse(true);
+    return false;
+}
+
+// The available item the last left press fell on, if any.
+const MenuItem* PressedItem(uint16_t x, uint16_t y, const MenuTable& menu) {
+    for (const MenuItem& item : menu.items) {
+        ScreenRect r = On(x, y, item.rect);
+        if (Available(item, menu.n) && LastPressIn(r.x, r.y, r.w, r.h, LeftButton)) return &item;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 int RunMenu(uint16_t x, uint16_t y, const MenuTable& menu) {
@@ -45,54 +97,19 @@ int RunMenu(uint16_t x, uint16_t y, const MenuTable& menu) {
     if (menu.waitForRelease)
         while (!NoButtonDown()) {
         }
-    if (x + menu.w > Extents.MaxX) x = static_cast<uint16_t>(Extents.MaxX - menu.w);
-    if (y + menu.h > Extents.MaxY) y = static_cast<uint16_t>(Extents.MaxY - menu.h);
-
-    GetImage(x, y, long{x} + menu.w, long{y} + menu.h, MenuBackground);
-    FilledBox(x, y, menu.w, menu.h, LightGray);
-    SetColor(Black);
-    SetTextStyle(SmallFont, HorizDir, 4);
-    DrawItems(x, y, menu);
-    if (menu.decorate != nullptr) menu.decorate(x, y, menu.n);
-    RaisedBevel(x, y, menu.w, menu.h);
+    OpenMenu(x, y, menu);
     ShowMouse(true);
-
-    auto choose = [&](const MenuItem& item) {
-        ScreenRect r = On(x, y, item.rect);
-        ShowMouse(false);
-        SunkenBevel(r.x, r.y, r.w, r.h);
-        Delay(100);
-        PutImage(x, y, MenuBackground, CopyPut);
-        return item.code;
-    };
     for (;;) {
-        // A press can arrive together with a jump of the pointer (a scripted click does
-        // that): counted while another item is raised, it is kept for the end of the pass.
         bool pressPending = false;
         for (const MenuItem& item : menu.items) {
             if (!Available(item, menu.n)) continue;
             ScreenRect r = On(x, y, item.rect);
-            if (!MouseIn(r.x, r.y, r.w, r.h)) continue;
-            ShowMouse(false);
-            RaisedBevel(r.x, r.y, r.w, r.h);
-            ShowMouse(true);
-            do {
-                if (PressCount(LeftButton) > 0 || pressPending) {
-                    if (LastPressIn(r.x, r.y, r.w, r.h, LeftButton)) return choose(item);
-                    pressPending = true;
-                }
-            } while (MouseIn(r.x, r.y, r.w, r.h));
-            ShowMouse(false);
-            OutlineBox(r.x, r.y, r.w, r.h, LightGray);
-            ShowMouse(true);
+            if (MouseIn(r.x, r.y, r.w, r.h) && HoldRaised(r, pressPending)) return Choose(x, y, item);
         }
         if (pressPending || PressCount(LeftButton) > 0) {
             // A press that arrived with the pointer's move, after the items were looked
             // at, still chooses the item it fell on.
-            for (const MenuItem& item : menu.items) {
-                ScreenRect r = On(x, y, item.rect);
-                if (Available(item, menu.n) && LastPressIn(r.x, r.y, r.w, r.h, LeftButton)) return choose(item);
-            }
+            if (const MenuItem* item = PressedItem(x, y, menu)) return Choose(x, y, *item);
             break;
         }
         if (PressCount(RightButton) > 0) break;
