@@ -31,4 +31,11 @@ const HelpColumn& HelpRightColumn();
 // Draws the whole page; the caller has cleared the screen and hidden the cursor.
 void DrawHelpScreen();
 
+// The help in short, for a page that shows it beside the screen: each key and mouse
+// action with what it does. UTF-8, for the program never draws it.
+struct HelpLegendLine {
+    std::string_view keys, meaning;
+};
+std::span<const HelpLegendLine> HelpLegend();
+
 }  // namespace zar

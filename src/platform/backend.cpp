@@ -54,6 +54,7 @@ void ResetPlatform() {
     ResetMouseDriver();
     ClearKeyBuffer();
     ClearCloseRequest();
+    SetTextEntry(TextEntry::None);
     GraphResult();
     NoteCall("start-up");
 }

@@ -4,6 +4,7 @@
 #include "gfx/graphics.h"
 #include "model/scaling.h"
 #include "platform/keyboard.h"
+#include "platform/text_entry.h"
 #include "ui/backgrounds.h"
 #include "ui/mouse.h"
 #include "ui/widgets.h"
@@ -60,6 +61,7 @@ bool NameDialog(std::string_view title, std::string_view prompt, std::string_vie
     BeginTextField(field);
     ShowMouse(true);
 
+    SetTextEntry(kind == FieldKind::Number ? TextEntry::Digits : TextEntry::Letters);
     Outcome outcome = Outcome::Open;
     while (outcome == Outcome::Open) {
         // Keys wait while the caret is shown, so nothing is drawn under it.
@@ -78,6 +80,7 @@ bool NameDialog(std::string_view title, std::string_view prompt, std::string_vie
             else if (Clicked(nicX, by, ButtonWidth)) outcome = Outcome::Cancelled;
         }
     }
+    SetTextEntry(TextEntry::None);
     bool accepted = outcome == Outcome::Accepted;
     if (accepted) {
         CloseDialog(d, okX, by);
@@ -117,6 +120,7 @@ bool SizeDialog(uint8_t mode, std::string_view title, uint16_t& first, uint16_t&
         current = next;
     };
 
+    SetTextEntry(TextEntry::Digits);
     Outcome outcome = Outcome::Open;
     while (outcome == Outcome::Open) {
         TextField& field = fields[current];
@@ -147,6 +151,7 @@ bool SizeDialog(uint8_t mode, std::string_view title, uint16_t& first, uint16_t&
                 outcome = Outcome::Cancelled;
         }
     }
+    SetTextEntry(TextEntry::None);
     bool accepted = outcome == Outcome::Accepted;
     ShowMouse(false);
     PressedLook(accepted ? okX : nicX, by, ButtonWidth);

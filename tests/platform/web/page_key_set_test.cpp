@@ -6,6 +6,7 @@
 #include <cctype>
 #include <string>
 
+#include "editor/help_screen.h"
 #include "editor/paper_command.h"
 #include "editor/run_helpers.h"
 #include "platform/web/web_keys.h"
@@ -51,6 +52,31 @@ TEST(PageKeySet, EveryAltAndFunctionKeyLeftToTheBrowserDoesNothing) {
     EXPECT_TRUE(SameScreen(run.Shot("before"), run.Shot("after")));
     EXPECT_FALSE(SameScreen(run.Shot("after"), run.Shot("asked")));
     EXPECT_TRUE(SameScreen(run.Shot("asked"), run.Shot("still-asked")));
+}
+
+// The legend beside the page's canvas names only keys the page keeps, and every command
+// key it keeps but the question's Alt+A.
+TEST(PageKeySet, TheHelpLegendNamesTheCommandKeysThePageKeeps) {
+    std::string legendKeys;
+    for (const HelpLegendLine& line : HelpLegend()) legendKeys += std::string(line.keys) + ", ";
+    for (const PageKey& k : KeptKeys()) {
+        const std::string name = k.name;
+        if (k.kind == PageKey::Typed || name == "Alt+A") continue;
+        EXPECT_NE(legendKeys.find(name + ","), std::string::npos) << name;
+    }
+    for (const HelpLegendLine& line : HelpLegend()) {
+        const std::string keys(line.keys);
+        for (std::size_t at = 0; at < keys.size();) {
+            std::size_t end = keys.find(", ", at);
+            if (end == std::string::npos) end = keys.size();
+            const std::string name = keys.substr(at, end - at);
+            at = end + 2;
+            if (name.find(' ') != std::string::npos) continue;  // a mouse action
+            bool kept = false;
+            for (const PageKey& k : KeptKeys()) kept = kept || name == k.name;
+            EXPECT_TRUE(kept) << name;
+        }
+    }
 }
 
 }  // namespace
