@@ -209,7 +209,7 @@ mergeInto(LibraryManager.library, {
     // Resolves at the next input or after ms milliseconds; with a negative ms at the next
     // input only, and no timer is set.
     nextInput: function(ms) {
-      return new Promise(function(resolve) {
+      var next = new Promise(function(resolve) {
         var timer = ms >= 0 ? setTimeout(finish, ms) : null;
         function finish() {
           if (timer !== null) clearTimeout(timer);
@@ -218,6 +218,8 @@ mergeInto(LibraryManager.library, {
         }
         ZarWeb.finishWait = finish;
       });
+      ZarTouch.onWait();
+      return next;
     },
 
     wake: function() {
@@ -249,6 +251,11 @@ mergeInto(LibraryManager.library, {
       link.type = 'image/png';
       link.setAttribute('sizes', size + 'x' + size);
       link.href = picture.toDataURL('image/png');
+    },
+
+    // The left presses the program has not taken yet.
+    leftPressesWaiting: function() {
+      return HEAP32[(Module['_zar_web_status']() >> 2) + 2];
     },
 
     // For the page's test

@@ -5,6 +5,10 @@
 // finger moves or lifts, so that a press held still never starts a drag. A second
 // finger tapped during a drag is the right button at the first, which turns the piece
 // dragged. A pen is a finger that also moves the pointer while it hovers.
+//
+// A drag moves the piece by the pointer's moves made after it began, and it begins when
+// the program takes the left press, at the end of its turn: the finger's moves wait
+// until then, so that the piece goes as far as the finger.
 mergeInto(LibraryManager.library, {
   $ZarTouch__deps: ['$ZarWeb'],
   $ZarTouch: {
@@ -21,6 +25,8 @@ mergeInto(LibraryManager.library, {
     state: 'idle',
     secondMoved: false,
     firstAt: null,
+    // Where the finger is while the program has not taken the left press yet.
+    held: null,
     timer: null,
     signsShown: 0,
 
@@ -73,9 +79,10 @@ mergeInto(LibraryManager.library, {
         ZarTouch.stopTimer();
         ZarTouch.state = 'dragging';
         ZarWeb.point(contact.start.x, contact.start.y, 1);
-      }
-      if (ZarTouch.state === 'dragging' || ZarTouch.state === 'turning') {
-        ZarWeb.point(contact.now.x, contact.now.y, 1);
+        ZarTouch.held = contact.now;
+      } else if (ZarTouch.state === 'dragging' || ZarTouch.state === 'turning') {
+        ZarTouch.held = contact.now;
+        ZarTouch.dragTo();
       } else if (state === 'held') {
         ZarWeb.point(contact.now.x, contact.now.y, 0);
       } else if (state === 'tapping' && strayed) {
@@ -92,6 +99,7 @@ mergeInto(LibraryManager.library, {
           ZarWeb.point(contact.start.x, contact.start.y, 1);
           ZarWeb.point(contact.start.x, contact.start.y, 0);
         } else if (state === 'dragging' || state === 'turning') {
+          ZarTouch.held = null;
           ZarWeb.point(contact.now.x, contact.now.y, 0);
         }
         if (state === 'tapping') {
@@ -115,6 +123,20 @@ mergeInto(LibraryManager.library, {
       }
       ZarTouch.state = 'idle';
       ZarTouch.first = null;
+    },
+
+    // The finger's place, with the left button, once the program has taken the press.
+    dragTo: function() {
+      var at = ZarTouch.held;
+      if (!at || ZarWeb.leftPressesWaiting() > 0) return;
+      ZarTouch.held = null;
+      ZarWeb.point(at.x, at.y, 1);
+    },
+
+    // The program waits: it may have taken the press since the finger last moved. The
+    // move goes once the wait has begun, when the program can be woken.
+    onWait: function() {
+      if (ZarTouch.held) Promise.resolve().then(ZarTouch.dragTo);
     },
 
     holdTaken: function() {
