@@ -16,8 +16,9 @@ mergeInto(LibraryManager.library, {
     // stray meanwhile (CSS pixels).
     holdMs: 500,
     slop: 8,
-    // The contacts on the canvas by pointer id: where each came down and is now.
-    contacts: new Map(),
+    // The contacts on the canvas by pointer id: where each came down and is now. Made
+    // at the first: the library keeps only plain values here.
+    contacts: null,
     first: null,
     // pending: one finger down, nothing decided; dragging: the left button held;
     // held: the right button was given, the finger only moves the pointer; tapping: two
@@ -31,6 +32,7 @@ mergeInto(LibraryManager.library, {
     signsShown: 0,
 
     onPointer: function(e) {
+      if (!ZarTouch.contacts) ZarTouch.contacts = new Map();
       var at = {x: e.clientX, y: e.clientY};
       var contact = ZarTouch.contacts.get(e.pointerId);
       if (e.type === 'pointerdown') {

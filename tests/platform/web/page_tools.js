@@ -78,10 +78,13 @@ function scriptArgs(file) {
 
 // Snapshots: 8-bit palette PNGs whose indexes are the colour numbers.
 
-function readPalettePng(file) {
-  const data = fs.readFileSync(file);
+// An 8-bit PNG of palette indexes (one byte a pixel), RGB (three) or RGBA (four), from a
+// file or its bytes: its pixels' bytes row by row, unfiltered.
+function readPng(source) {
+  const data = Buffer.isBuffer(source) ? source : fs.readFileSync(source);
+  const bytesPer = { 3: 1, 2: 3, 6: 4 };
   let at = 8;
-  let width = 0, height = 0;
+  let width = 0, height = 0, bpp = 0;
   let palette = null;
   const idat = [];
   while (at < data.length) {
@@ -91,7 +94,8 @@ function readPalettePng(file) {
     if (type === 'IHDR') {
       width = body.readUInt32BE(0);
       height = body.readUInt32BE(4);
-      if (body[8] !== 8 || body[9] !== 3) throw new Error(`${file} is no 8-bit palette PNG`);
+      bpp = bytesPer[body[9]];
+      if (body[8] !== 8 || !bpp || body[12] !== 0) throw new Error('no 8-bit PNG of a kind read here');
     } else if (type === 'PLTE') {
       palette = [];
       for (let i = 0; i + 2 < body.length; i += 3) palette.push([body[i], body[i + 1], body[i + 2]]);
@@ -101,15 +105,16 @@ function readPalettePng(file) {
     at += 12 + length;
   }
   const raw = zlib.inflateSync(Buffer.concat(idat));
-  const pixels = new Uint8Array(width * height);
+  const stride = width * bpp;
+  const pixels = new Uint8Array(stride * height);
   for (let y = 0; y < height; y++) {
-    const filter = raw[y * (width + 1)];
-    const row = raw.subarray(y * (width + 1) + 1, (y + 1) * (width + 1));
-    for (let x = 0; x < width; x++) {
-      const a = x > 0 ? pixels[y * width + x - 1] : 0;
-      const b = y > 0 ? pixels[(y - 1) * width + x] : 0;
-      const c = x > 0 && y > 0 ? pixels[(y - 1) * width + x - 1] : 0;
-      let v = row[x];
+    const filter = raw[y * (stride + 1)];
+    const row = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+    for (let i = 0; i < stride; i++) {
+      const a = i >= bpp ? pixels[y * stride + i - bpp] : 0;
+      const b = y > 0 ? pixels[(y - 1) * stride + i] : 0;
+      const c = i >= bpp && y > 0 ? pixels[(y - 1) * stride + i - bpp] : 0;
+      let v = row[i];
       if (filter === 1) v += a;
       else if (filter === 2) v += b;
       else if (filter === 3) v += (a + b) >> 1;
@@ -117,10 +122,17 @@ function readPalettePng(file) {
         const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
         v += pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
       }
-      pixels[y * width + x] = v & 255;
+      pixels[y * stride + i] = v & 255;
     }
   }
-  return { width, height, palette, pixels };
+  return { width, height, bpp, palette, pixels };
+}
+
+// A snapshot: 8-bit palette PNG whose indexes are the colour numbers.
+function readPalettePng(file) {
+  const png = readPng(file);
+  if (png.bpp !== 1 || !png.palette) throw new Error(`${file} is no 8-bit palette PNG`);
+  return png;
 }
 
 function writePalettePng(file, pixels, palette) {
@@ -155,7 +167,9 @@ function crc32(bytes) {
 
 // The page
 
-function serve(dir) {
+// The page's files over HTTP on a port of the loopback (any free one, or `port`); `edit`
+// may change a file's bytes as they are served, as a new build would.
+function serve(dir, { port = 0, edit = (name, body) => body } = {}) {
   const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
                   '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json' };
   const server = http.createServer((req, res) => {
@@ -170,7 +184,7 @@ function serve(dir) {
       }
       res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
                            'Cache-Control': 'no-store' });
-      res.end(body);
+      res.end(edit(name, body));
     });
   });
   // Stopping ends the connections the browser keeps open too, as a server that is gone.
@@ -183,7 +197,7 @@ function serve(dir) {
     server.close(() => resolve());
     sockets.forEach((socket) => socket.destroy());
   });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+  return new Promise((resolve) => server.listen(port, '127.0.0.1', () => resolve(server)));
 }
 
 function findChromium() {
@@ -359,6 +373,6 @@ async function runScript(page, file, shots, work, act = perform) {
 
 module.exports = {
   Width, Height, SettleLimitMs, ChromiumArgs, ArrowBox, check, failures, finish, sleep, parseScript, scriptArgs,
-  readPalettePng, writePalettePng, serve, findChromium, status, waitFor, settled, openPage, canvasPoint,
+  readPng, readPalettePng, writePalettePng, serve, findChromium, status, waitFor, settled, openPage, canvasPoint,
   keyName, typeCharacter, perform, canvasScreen, differences, compareSnap, runScript,
 };
