@@ -13,6 +13,7 @@ mergeInto(LibraryManager.library, {
     imageData: null,
     frameRequested: false,
     framesDrawn: 0,
+    firstFrameMs: null,
     finishWait: null,
     ended: false,
     listeners: [],
@@ -127,6 +128,8 @@ mergeInto(LibraryManager.library, {
         var r = rects + 4 * i;
         ZarWeb.context.putImageData(image, 0, 0, HEAP32[r], HEAP32[r + 1], HEAP32[r + 2], HEAP32[r + 3]);
       }
+      // Since the page's navigation began, for the start's bench.
+      if (ZarWeb.framesDrawn === 0) ZarWeb.firstFrameMs = performance.now();
       ZarWeb.framesDrawn++;
     },
 
@@ -276,6 +279,7 @@ mergeInto(LibraryManager.library, {
         touchSigns: ZarTouch.signsShown,
         frameRequested: ZarWeb.frameRequested,
         framesDrawn: ZarWeb.framesDrawn,
+        firstFrameMs: ZarWeb.firstFrameMs,
         ended: ZarWeb.ended,
       };
     },
