@@ -86,7 +86,8 @@ bench_first_drawing() {
 start_timed() {
     local name=$1 quiet=$2 out=$BENCH_WORK/first-drawing.out
     shift 2
-    "$first_drawing" "$name" "$quiet" 60 "$@" >"$out"
+    # A state folder of the bench's own: no recovery file of the user's is offered or left.
+    XDG_STATE_HOME=$BENCH_WORK/state "$first_drawing" "$name" "$quiet" 60 "$@" >"$out"
     pid=$(awk '$1 == "pid" {print $2}' "$out")
     [ -n "$pid" ] && BENCH_PIDS+=("$pid")
     read -r window_ms win < <(awk '$1 == "window" {print $2, $3}' "$out")
@@ -148,7 +149,7 @@ first_frame() {
     local stats=$BENCH_WORK/stats.$2 t0 fp
     rm -f "$stats"
     t0=$(now_ms)
-    (cd "$BENCH_WORK" && ZAR_STATS=$stats exec "$1" -n >/dev/null 2>&1) &
+    (cd "$BENCH_WORK" && XDG_STATE_HOME=$BENCH_WORK/state ZAR_STATS=$stats exec "$1" -n >/dev/null 2>&1) &
     pid=$!
     BENCH_PIDS+=("$pid")
     for _ in $(seq 1000); do

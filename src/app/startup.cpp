@@ -8,8 +8,11 @@
 #include "editor/commands.h"
 #include "editor/event_loop.h"
 #include "editor/file_commands.h"
+#include "editor/recovery_offer.h"
 #include "editor/session.h"
 #include "files/file_names.h"
+#include "files/file_replacement.h"
+#include "files/recovery_file.h"
 #include "files/write_calls.h"
 #include "gfx/cp852.h"
 #include "gfx/graphics.h"
@@ -61,10 +64,17 @@ void MemoryCheck() {
 
 // A design named on the command line opens as if chosen in the open dialog of its own
 // directory, which becomes the current one: saving and exporting write next to it.
-void OpenGivenDesign(const std::string& path) {
+// Unsaved work that an earlier run kept of that design (or, with none named, of any) is
+// offered first.
+void StartWithDesign(const std::string& path) {
     std::string baseName;
-    if (EnterDesignDirectory(path, baseName)) OpenDesign(baseName);
-    else MessageBox("Chyba"_cp, DesignFileMessage(FileError::CannotOpen));
+    const bool entered = !path.empty() && EnterDesignDirectory(path, baseName);
+    // Saves killed part way left their temporary files; none of this run's is there yet.
+    RemoveLeftoverTemporaries(".");
+    if (!StateFolder().empty()) RemoveLeftoverTemporaries(StateFolder());
+    if (path.empty()) OfferLatestUnsavedWork();
+    else if (!entered) MessageBox("Chyba"_cp, DesignFileMessage(FileError::CannotOpen));
+    else if (!OfferUnsavedWork(baseName)) OpenDesign(baseName);
 }
 
 }  // namespace
@@ -108,7 +118,7 @@ void ZarMain(int argc, char** argv) {
     MemoryCheck();
     ClearDesignModel();
     if (ConfirmMode) AboutScreen();
-    if (!line.design.empty()) OpenGivenDesign(line.design);
+    StartWithDesign(line.design);
     EventLoop();
 }
 

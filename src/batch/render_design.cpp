@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "app/startup.h"
-#include "batch/replace_file.h"
 #include "batch/scaled_screen.h"
 #include "editor/commands.h"
 #include "editor/file_commands.h"
 #include "files/design_file.h"
 #include "files/file_names.h"
+#include "files/file_replacement.h"
 #include "files/picture_file.h"
 #include "gfx/cp852.h"
 #include "paper/paper_file.h"
@@ -196,10 +196,15 @@ int Parse(int argc, char** argv, Request& request) {
 }
 
 // The PNG of the screen, at its own size or made smaller.
-bool WritePng(const std::string& file, int size) {
-    if (size == 0) return WriteSnapshot(file);
-    const ScaledScreen scaled = ScaleScreen(Screen(), size);
-    return WritePalettePng(file, scaled.width, scaled.height, scaled.pixels.data());
+FileError WritePng(const std::string& file, int size) {
+    std::vector<uint8_t> png;
+    if (size == 0) {
+        png = EncodeSnapshot();
+    } else {
+        const ScaledScreen scaled = ScaleScreen(Screen(), size);
+        png = EncodeColourPicture(scaled.width, scaled.height, scaled.pixels.data());
+    }
+    return png.empty() ? FileError::CannotCreate : ReplaceFile(file, png);
 }
 
 // Why the plan could not go on the paper asked for.
@@ -210,28 +215,27 @@ std::string DoesNotFit(const PaperOptions& paper) {
     return why + " nevejde " + (paper.scale ? "v měřítku " + ScaleText(paper.scale) : "ani v měřítku 1:200");
 }
 
+// The editor's text for a picture that was not written; empty when it was.
+std::string Failure(FileError error) { return error == FileError::None ? "" : Cp852ToUtf8(PictureFileMessage(error)); }
+
 // Writes what was asked for; the reason when nothing could be written.
 std::string Written(const Request& request, const std::filesystem::path& file) {
-    const std::string cannot = Cp852ToUtf8("Soubor nelze uložit."_cp);
     switch (*request.output) {
         case Output::Png:
             if (request.printView) DrawPrintView();
-            // The picture writer puts its file in place whole on its own; a PNG needs the same.
-            return ReplaceFile(file, [size = request.size](const std::string& name) { return WritePng(name, size); })
-                       ? ""
-                       : cannot;
+            return Failure(WritePng(file.string(), request.size));
         case Output::Pcx:
             DrawPrintView();
-            return WritePictureFile(file.string()) == FileError::None ? "" : cannot;
+            return Failure(WritePictureFile(file.string()));
         case Output::Pdf:
         case Output::Svg: {
             const PaperFormat format = *request.output == Output::Pdf ? PaperFormat::Pdf : PaperFormat::Svg;
             const PaperOutcome outcome = WritePaperFile(file.string(), format, request.paper);
             if (!outcome.fits) return DoesNotFit(request.paper);
-            return outcome.error == FileError::None ? "" : cannot;
+            return Failure(outcome.error);
         }
     }
-    return cannot;
+    return Failure(FileError::CannotCreate);
 }
 
 int Render(const Request& request, const std::filesystem::path& picture) {

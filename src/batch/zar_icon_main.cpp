@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int size = std::atoi(argv[1]);
-    if (!zar::WriteIconPng(argv[2], zar::IconTable[zar::DesktopIcon], size)) {
+    if (zar::WriteIconPng(argv[2], zar::IconTable[zar::DesktopIcon], size) != zar::FileError::None) {
         std::fprintf(stderr, "zar-icon: cannot write %s at size %s\n", argv[2], argv[1]);
         return 1;
     }

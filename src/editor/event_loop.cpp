@@ -3,6 +3,7 @@
 #include "editor/commands.h"
 #include "editor/history.h"
 #include "editor/paper_command.h"
+#include "editor/unsaved_work.h"
 #include "gfx/graphics.h"
 #include "model/design.h"
 #include "model/placement.h"
@@ -151,12 +152,14 @@ void Turn() {
 
 void EventLoop() {
     ShowMouse(true);
+    KeepUnsavedWork();
     for (;;) {
         DelayTurn(150);
         // A turn runs one command at most: what it changed in the design is one step.
         WatchForChange();
         Turn();
         KeepChange();
+        KeepUnsavedWork();
     }
 }
 

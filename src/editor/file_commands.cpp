@@ -5,6 +5,7 @@
 
 #include "editor/commands.h"
 #include "editor/session.h"
+#include "editor/unsaved_work.h"
 #include "files/design_file.h"
 #include "files/file_names.h"
 #include "files/picture_file.h"
@@ -43,15 +44,34 @@ std::string_view DesignFileMessage(FileError error) {
         case FileError::BadVersion: return "Chybná verze souboru !"_cp;
         case FileError::Damaged: return "Soubor s návrhem je poškozen."_cp;
         case FileError::CannotCreate: return "Soubor nelze uložit."_cp;
-        case FileError::Incomplete: return "Soubor se nepodařilo celý zapsat."_cp;
+        // The old file, if any, is as it was: nothing says it was touched.
+        case FileError::Incomplete: return "Zápis se nezdařil, soubor nebyl uložen."_cp;
+        case FileError::NoSpace: return "Na disku není dost místa, soubor nebyl uložen."_cp;
+        case FileError::PartlyWritten: return "Soubor se nepodařilo celý zapsat, je poškozen."_cp;
+        case FileError::ChangedOnDisk: break;  // a question, never a failure
     }
     return {};
 }
 
-bool SaveDesign(std::string_view baseName, bool askBeforeOverwrite) {
+std::string_view PictureFileMessage(FileError error) {
+    switch (error) {
+        case FileError::NoSpace:
+        case FileError::PartlyWritten: return DesignFileMessage(error);
+        default: return "Soubor nelze uložit."_cp;
+    }
+}
+
+bool SaveDesign(std::string_view baseName, bool askBeforeOverwrite, const FileStamp* known, FileStamp* written) {
     if (askBeforeOverwrite && OverwriteRefused(DesignFileName(baseName))) return false;
-    const FileError error = WriteDesignFile(baseName);
-    return error == FileError::None || Refused(error);
+    FileStamp stamp;
+    FileError error = WriteDesignFileOver(baseName, known, stamp);
+    if (error == FileError::ChangedOnDisk) {
+        if (!YesNoBox("Potvrzení"_cp, "Soubor na disku se mezitím změnil. Má se přepsat ?"_cp)) return false;
+        error = WriteDesignFileOver(baseName, nullptr, stamp);
+    }
+    if (error != FileError::None) return Refused(error);
+    if (written) *written = stamp;
+    return true;
 }
 
 bool LoadDesign(std::string_view baseName) {
@@ -64,9 +84,8 @@ bool LoadDesign(std::string_view baseName) {
 bool WritePicture(std::string& fileName) {
     const std::string name = PictureFileName(TheDesign.room.DesignFileName);
     if (OverwriteRefused(name)) return false;
-    // Every failure of the picture has the one text.
-    if (WritePictureFile(name) != FileError::None) {
-        MessageBox("Chyba"_cp, "Soubor nelze uložit."_cp);
+    if (const FileError error = WritePictureFile(name); error != FileError::None) {
+        MessageBox("Chyba"_cp, PictureFileMessage(error));
         return false;
     }
     fileName = name;
@@ -100,13 +119,19 @@ void ShowOpenedDesign(const DesignFileContents& contents, const std::string& bas
     room.RoomExists = true;
     room.DesignFileName = baseName;
     room.DesignNamed = true;
+    DesignOpened(contents.stamp);
 }
 
 void SaveCommand() {
     if (RoomMissing()) return;
     const Room& room = TheDesign.room;
-    if (room.DesignNamed) SaveDesign(room.DesignFileName, false);
-    else SaveAsCommand();
+    if (!room.DesignNamed) {
+        SaveAsCommand();
+        return;
+    }
+    const FileStamp known = KnownDesignFile();
+    FileStamp written;
+    if (SaveDesign(room.DesignFileName, false, &known, &written)) DesignSaved(written);
 }
 
 // The name is taken over only once a file was written under it, so a later "Uložit"
@@ -119,10 +144,12 @@ void SaveAsCommand() {
         MessageBox("Chyba"_cp, "Jméno souboru nesmí být prázdné."_cp);
         return;
     }
-    if (!SaveDesign(name, true)) return;
+    FileStamp written;
+    if (!SaveDesign(name, true, nullptr, &written)) return;
     Room& room = TheDesign.room;
     room.DesignFileName = name;
     room.DesignNamed = true;
+    DesignSaved(written);
 }
 
 }  // namespace zar

@@ -6,16 +6,22 @@
 
 #include "files/design_file.h"
 #include "files/file_error.h"
+#include "files/file_stamp.h"
 
 namespace zar {
 
 // The "Chyba" text for a design file that could not be read or written.
 std::string_view DesignFileMessage(FileError error);
+// The "Chyba" text for a picture that could not be written: "Soubor nelze uložit." but
+// where the reason says more (a full disk, an old picture lost).
+std::string_view PictureFileMessage(FileError error);
 
 // Writes the design to baseName + ".rzv"; with askBeforeOverwrite an existing file is
-// replaced only after a yes. True when the whole file was written; false after a "Ne"
-// or after the failure's box.
-bool SaveDesign(std::string_view baseName, bool askBeforeOverwrite);
+// replaced only after a yes, and with `known` so is a file that another program has
+// written since it was as known. True when the whole file was written (and `written`
+// says which it is); false after a "Ne" or after the failure's box.
+bool SaveDesign(std::string_view baseName, bool askBeforeOverwrite, const FileStamp* known = nullptr,
+                FileStamp* written = nullptr);
 // Reads baseName + ".rzv" into the design; false (after its box) when it cannot, the
 // design then unchanged.
 bool LoadDesign(std::string_view baseName);

@@ -6,6 +6,7 @@
 #include "editor/session.h"
 #include "gfx/cp852.h"
 #include "model/design.h"
+#include "platform/close_request.h"
 #include "platform/keyboard.h"
 #include "render/print_view.h"
 #include "render/toolbar.h"
@@ -19,6 +20,11 @@ void PrintCommand() {
     DrawPrintView();
     for (;;) {
         DelayTurn(150);
+        // The window's close button leaves the view at once; the main loop asks.
+        if (CloseRequested()) {
+            RedrawScreen();
+            return;
+        }
         int key = -1;
         if (KeyPressed()) key = ReadKey();
         if (PressCount(LeftButton) > 0 || key == KeyEnter) {

@@ -2,6 +2,7 @@
 
 #include "editor/event_loop.h"
 #include "editor/history.h"
+#include "editor/unsaved_work.h"
 
 namespace zar {
 
@@ -11,6 +12,7 @@ void ResetEditor() {
     ConfirmMode = true;
     ExtendedKeyPending = false;
     ForgetHistory();
+    ForgetUnsavedWork();
 }
 
 }  // namespace zar

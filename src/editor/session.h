@@ -7,7 +7,7 @@ namespace zar {
 extern bool ConfirmMode;
 
 // The editor's part of a program reset: confirmations on, no key half read, nothing to
-// undo.
+// undo, no design seen.
 void ResetEditor();
 
 }  // namespace zar

@@ -1,5 +1,9 @@
 #include "files/design_file.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -25,6 +29,23 @@ struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
+
+// Held while a save looks at the file and puts its own in place. Where the system has no
+// such lock (some network file systems), the save goes on without it.
+class DirectoryLock {
+public:
+    DirectoryLock() : fd_(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (fd_ >= 0) ::flock(fd_, LOCK_EX);
+    }
+    ~DirectoryLock() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    DirectoryLock(const DirectoryLock&) = delete;
+    DirectoryLock& operator=(const DirectoryLock&) = delete;
+
+private:
+    int fd_;
+};
 
 bool ReadRecord(std::FILE* f, Record& r) { return std::fread(r.data(), 1, RecordSize, f) == RecordSize; }
 void AppendRecord(std::vector<uint8_t>& bytes, const Record& r) { bytes.insert(bytes.end(), r.begin(), r.end()); }
@@ -71,8 +92,12 @@ void AppendList(std::vector<uint8_t>& bytes, const ItemList& list) {
     for (int k = 1; k <= list.count; ++k) AppendRecord(bytes, EncodePlanItem(list[k]));
 }
 
-// The whole file: at most 91 records, some 25 kB.
-std::vector<uint8_t> DesignBytes() {
+}  // namespace
+
+std::string DesignFileName(std::string_view baseName) { return NameInDirectory(baseName, DesignExtension); }
+
+// At most 91 records, some 25 kB.
+std::vector<uint8_t> DesignFileBytes() {
     const Design& d = TheDesign;
     std::vector<uint8_t> bytes;
     bytes.reserve(RecordSize * (1u + d.furniture.count + d.doors.count + d.windows.count));
@@ -83,17 +108,21 @@ std::vector<uint8_t> DesignBytes() {
     return bytes;
 }
 
-}  // namespace
-
-std::string DesignFileName(std::string_view baseName) { return NameInDirectory(baseName, DesignExtension); }
-
 FileError WriteDesignFile(std::string_view baseName) {
+    FileStamp written;
+    return WriteDesignFileOver(baseName, nullptr, written);
+}
+
+FileError WriteDesignFileOver(std::string_view baseName, const FileStamp* expected, FileStamp& written) {
     if (!PlainBaseName(baseName)) return FileError::CannotCreate;
-    FileReplacement file(DesignFileName(baseName));
-    if (const FileError error = file.Begin(); error != FileError::None) return error;
-    const std::vector<uint8_t> bytes = DesignBytes();
-    if (!file.Write(bytes.data(), bytes.size())) return FileError::Incomplete;
-    return file.Commit();
+    const DirectoryLock lock;
+    const std::string name = DesignFileName(baseName);
+    // A file gone since costs nothing when written again.
+    const FileStamp now = StampOf(name);
+    if (expected && now.exists && now != *expected) return FileError::ChangedOnDisk;
+    const FileError error = ReplaceFile(name, DesignFileBytes());
+    written = StampOf(name);
+    return error;
 }
 
 FileError ReadDesignFile(std::string_view baseName, DesignFileContents& out) {
@@ -101,8 +130,13 @@ FileError ReadDesignFile(std::string_view baseName, DesignFileContents& out) {
     if (PlainBaseName(baseName) && SpecialFile(name)) return FileError::Unreadable;
     File f(PlainBaseName(baseName) ? std::fopen(name.c_str(), "rb") : nullptr);
     if (!f) return FileError::CannotOpen;
+    out.stamp = StampOf(f.get());
+    return ReadDesign(f.get(), out);
+}
+
+FileError ReadDesign(std::FILE* f, DesignFileContents& out) {
     Record header;
-    if (!ReadRecord(f.get(), header)) return FileError::Unreadable;
+    if (!ReadRecord(f, header)) return FileError::Unreadable;
     if (GetWord(header, VersionAt) != FormatVersion) return FileError::BadVersion;
     // Only the low bytes of the counts are the counts.
     const auto furniture = static_cast<uint8_t>(GetWord(header, FurnitureCountAt) & 0xFF);
@@ -113,8 +147,7 @@ FileError ReadDesignFile(std::string_view baseName, DesignFileContents& out) {
         return FileError::Damaged;
     out.firstSize = first;
     out.secondSize = second;
-    if (!ReadList(f.get(), furniture, out.furniture) || !ReadList(f.get(), doors, out.doors) ||
-        !ReadList(f.get(), windows, out.windows))
+    if (!ReadList(f, furniture, out.furniture) || !ReadList(f, doors, out.doors) || !ReadList(f, windows, out.windows))
         return FileError::Unreadable;
     return FileError::None;
 }

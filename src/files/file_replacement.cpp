@@ -1,11 +1,15 @@
 #include "files/file_replacement.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <filesystem>
+#include <string_view>
+#include <system_error>
 
 #include "files/file_names.h"
 #include "files/write_calls.h"
@@ -17,12 +21,33 @@ namespace {
 // one is tried.
 constexpr int CreateTries = 100;
 
+constexpr std::string_view TempPrefix = ".zar-", TempSuffix = ".tmp";
+
 // Hidden, beside the target, and with an extension the program never lists. Short, so
 // that a target whose name is near the system's limit still gets one.
 std::string TempName(const std::string& target, int n) {
     const std::filesystem::path dir = std::filesystem::path(target).parent_path();
-    return (dir / (".zar-" + std::to_string(getpid()) + "-" + std::to_string(n) + ".tmp")).string();
+    return (dir / (std::string(TempPrefix) + std::to_string(getpid()) + "-" + std::to_string(n) +
+                   std::string(TempSuffix)))
+        .string();
 }
+
+// The process whose temporary file the name is, or 0 when it is none of ours.
+long TempFileOwner(std::string_view name) {
+    if (!name.starts_with(TempPrefix) || !name.ends_with(TempSuffix)) return 0;
+    name.remove_prefix(TempPrefix.size());
+    name.remove_suffix(TempSuffix.size());
+    const std::size_t dash = name.find('-');
+    if (dash == 0 || dash == std::string_view::npos || dash + 1 == name.size()) return 0;
+    long pid = 0;
+    auto [end, error] = std::from_chars(name.data(), name.data() + dash, pid);
+    if (error != std::errc() || end != name.data() + dash || pid <= 0) return 0;
+    for (char c : name.substr(dash + 1))
+        if (c < '0' || c > '9') return 0;
+    return pid;
+}
+
+bool ProcessRuns(long pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM; }
 
 // The rename is on the disk only once the directory is. It has happened by then, so a
 // failure here cannot be undone and is not one of the save.
@@ -35,6 +60,21 @@ void SyncDirectory(const std::string& target) {
     ::close(fd);
 }
 
+// Past a file-size limit the system ends the process with a signal unless it is
+// ignored; then the write fails, as on a full disk, and the save says so.
+void WriteFailsPastSizeLimit() { ::signal(SIGXFSZ, SIG_IGN); }
+
+// A file or a link to one that this user may not write to: the save it refuses is the
+// one the system would refuse a program writing the file itself.
+bool WriteProtected(const std::string& target) {
+    return ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT;
+}
+
+bool RegularFile(const std::string& target) {
+    struct stat st;
+    return ::lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 }  // namespace
 
 FileReplacement::FileReplacement(std::string target) : target_(std::move(target)) {}
@@ -42,15 +82,23 @@ FileReplacement::FileReplacement(std::string target) : target_(std::move(target)
 FileReplacement::~FileReplacement() { Abandon(); }
 
 FileError FileReplacement::Begin() {
-    if (target_.empty() || Unreplaceable(target_)) return FileError::CannotCreate;
+    WriteFailsPastSizeLimit();
+    if (target_.empty() || Unreplaceable(target_) || WriteProtected(target_)) return FileError::CannotCreate;
     for (int n = 0; n < CreateTries && fd_ < 0; ++n) {
         temp_ = TempName(target_, n);
         fd_ = FileWriteCalls.create(temp_.c_str(), 0666);
         if (fd_ < 0 && errno != EEXIST) break;
     }
     if (fd_ < 0) {
+        // A folder the user may not create files in; a full disk is no reason to risk
+        // the old file.
+        const bool folderClosed = errno == EACCES || errno == EPERM;
         temp_.clear();
-        return FileError::CannotCreate;
+        if (!folderClosed || !RegularFile(target_)) return FileError::CannotCreate;
+        fd_ = FileWriteCalls.rewrite(target_.c_str());
+        if (fd_ < 0) return FileError::CannotCreate;
+        inPlace_ = true;
+        return FileError::None;
     }
     // A file rewritten in place kept its permissions; the one taking its place gets them.
     struct stat old;
@@ -68,6 +116,7 @@ bool FileReplacement::Write(const void* bytes, std::size_t size) {
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             failed_ = true;
+            failure_ = n < 0 ? errno : 0;
             return false;
         }
         at += n;
@@ -76,25 +125,37 @@ bool FileReplacement::Write(const void* bytes, std::size_t size) {
     return true;
 }
 
+FileError FileReplacement::WriteFailure() const {
+    if (inPlace_) return FileError::PartlyWritten;
+    return failure_ == ENOSPC || failure_ == EDQUOT ? FileError::NoSpace : FileError::Incomplete;
+}
+
 FileError FileReplacement::Commit() {
     if (fd_ < 0) return FileError::CannotCreate;
-    if (failed_ || FileWriteCalls.fsync(fd_) != 0) {
+    if (!failed_ && FileWriteCalls.fsync(fd_) != 0) {
+        failed_ = true;
+        failure_ = errno;
+    }
+    if (failed_) {
+        const FileError error = WriteFailure();
         Abandon();
-        return FileError::Incomplete;
+        return error;
     }
     // A close that fails has released the descriptor all the same.
     const int fd = fd_;
     fd_ = -1;
     if (FileWriteCalls.close(fd) != 0) {
+        failure_ = errno;
+        const FileError error = WriteFailure();
         Abandon();
-        return FileError::Incomplete;
+        return error;
     }
-    if (FileWriteCalls.rename(temp_.c_str(), target_.c_str()) != 0) {
+    if (!inPlace_ && FileWriteCalls.rename(temp_.c_str(), target_.c_str()) != 0) {
         Abandon();
         return FileError::CannotCreate;
     }
     temp_.clear();
-    SyncDirectory(target_);
+    if (!inPlace_) SyncDirectory(target_);
     return FileError::None;
 }
 
@@ -103,6 +164,23 @@ void FileReplacement::Abandon() {
     fd_ = -1;
     if (!temp_.empty()) ::unlink(temp_.c_str());
     temp_.clear();
+}
+
+FileError ReplaceFile(const std::string& target, const std::vector<uint8_t>& bytes) {
+    FileReplacement file(target);
+    if (const FileError error = file.Begin(); error != FileError::None) return error;
+    file.Write(bytes.data(), bytes.size());
+    return file.Commit();
+}
+
+void RemoveLeftoverTemporaries(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::directory_iterator it(folder.empty() ? "." : folder, error), end;
+    for (; !error && it != end; it.increment(error)) {
+        const long pid = TempFileOwner(it->path().filename().string());
+        if (pid == 0 || (pid != getpid() && ProcessRuns(pid))) continue;
+        if (RegularFile(it->path().string())) ::unlink(it->path().c_str());
+    }
 }
 
 }  // namespace zar

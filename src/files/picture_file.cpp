@@ -63,14 +63,12 @@ std::vector<uint8_t> ScanLines() {
 std::string PictureFileName(std::string_view baseName) { return NameInDirectory(baseName, PictureExtension); }
 
 FileError WritePictureFile(std::string_view fileName) {
-    FileReplacement file{std::string(fileName)};
-    if (const FileError error = file.Begin(); error != FileError::None) return error;
     const Header header = PictureHeader();
-    if (!file.Write(header.data(), header.size())) return FileError::Incomplete;
+    std::vector<uint8_t> bytes(header.begin(), header.end());
     // Whatever asked before has put the screen back, so only the picture is read.
     const std::vector<uint8_t> lines = ScanLines();
-    if (!file.Write(lines.data(), lines.size())) return FileError::Incomplete;
-    return file.Commit();
+    bytes.insert(bytes.end(), lines.begin(), lines.end());
+    return ReplaceFile(std::string(fileName), bytes);
 }
 
 }  // namespace zar

@@ -10,6 +10,7 @@ namespace zar {
 
 struct WriteCalls {
     int (*create)(const char* path, mode_t mode);  // a new file, opened for writing only
+    int (*rewrite)(const char* path);              // an existing file, emptied and opened for writing only
     ssize_t (*write)(int fd, const void* bytes, std::size_t size);
     int (*fsync)(int fd);
     int (*close)(int fd);
@@ -19,7 +20,8 @@ struct WriteCalls {
 WriteCalls RealWriteCalls();
 extern WriteCalls FileWriteCalls;
 
-// The files layer's part of a program reset: the real system calls.
+// The files layer's part of a program reset: the real system calls, and no folder of
+// the program's own state.
 void ResetFiles();
 
 }  // namespace zar

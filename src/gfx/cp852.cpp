@@ -56,6 +56,16 @@ std::string Utf8ToCp852Shown(std::string_view name) {
     return out;
 }
 
+std::string Utf8Shown(std::string_view name) {
+    const bool valid = ValidUtf8(name);
+    std::string out;
+    for (char c : name) {
+        const auto b = static_cast<unsigned char>(c);
+        out.push_back(b < 0x20 || b == 0x7F || (b >= 0x80 && !valid) ? '?' : c);
+    }
+    return out;
+}
+
 std::string Cp852ToUtf8(std::string_view cp852) {
     std::string out;
     for (char c : cp852) {

@@ -52,6 +52,10 @@ std::string Utf8ToCp852(std::string_view utf8);
 // becomes one byte, "?" where code page 852 lacks it. A name that is not UTF-8 keeps
 // its printable ASCII bytes and shows "?" for each other byte.
 std::string Utf8ToCp852Shown(std::string_view name);
+// For a name from outside that the system shows (a window's title): the name itself
+// when it is UTF-8, else its printable ASCII bytes with "?" for each other byte; a
+// control character is a "?" either way.
+std::string Utf8Shown(std::string_view name);
 std::string Cp852ToUtf8(std::string_view cp852);
 
 // A program text converted at compile time.

@@ -50,6 +50,8 @@ void ExitProgram(int code) {
     std::abort();  // a backend's Exit never comes back
 }
 
+void SetTitle(const std::string& utf8) { current->ShowTitle(utf8); }
+
 void ResetPlatform() {
     ResetMouseDriver();
     ClearKeyBuffer();

@@ -56,6 +56,10 @@ public:
     // The driver's cursor was switched on or off.
     virtual void CursorVisibilityChanged(bool visible) = 0;
 
+    // The title of the window or the page, UTF-8; one given before the screen is opened
+    // is the title it opens with.
+    virtual void ShowTitle(const std::string& utf8) { (void)utf8; }
+
     // The size of the largest block that could be allocated for screen-save buffers.
     virtual std::size_t LargestFreeBlock() = 0;
 
@@ -75,6 +79,8 @@ void NoteCall(const char* what);
 const char* LastCall();
 
 [[noreturn]] void ExitProgram(int code);
+// The window's (or the page's) title, UTF-8.
+void SetTitle(const std::string& utf8);
 
 // The platform's part of a program reset: the mouse driver, the key buffer, a close
 // request, the text taken and the graphics result. The installed backend stays.

@@ -15,6 +15,8 @@ bool TakeCloseRequest() {
     return requested;
 }
 
+bool CloseRequested() { return closeRequested; }
+
 void ClearCloseRequest() { closeRequested = false; }
 
 }  // namespace zar

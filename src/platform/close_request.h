@@ -8,6 +8,8 @@ namespace zar {
 void RequestClose();
 // True once for any number of requests made since the last call, which it clears.
 bool TakeCloseRequest();
+// Whether a request waits, leaving it for the main loop.
+bool CloseRequested();
 // Forgets a request not yet taken (the platform's reset).
 void ClearCloseRequest();
 

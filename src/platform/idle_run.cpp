@@ -1,5 +1,6 @@
 #include "platform/idle_run.h"
 
+#include "platform/close_request.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 
@@ -16,7 +17,7 @@ bool IdleRunComplete(const IdleRun& run) { return run.emptyPolls >= IdleRunLengt
 
 bool TurnInputWaiting() {
     const MouseDriverState& mouse = MouseDriver();
-    return KeyWaiting() || mouse.pressCount[0] > 0 || mouse.pressCount[1] > 0;
+    return KeyWaiting() || mouse.pressCount[0] > 0 || mouse.pressCount[1] > 0 || CloseRequested();
 }
 
 }  // namespace zar

@@ -32,9 +32,9 @@ bool NoteEmptyPoll(IdleRun& run);
 bool IdleRunComplete(const IdleRun& run);
 
 // What a turn paced by DelayTurn acts on and may find waiting from before: a key in the
-// buffer, or a counted press of the left or the right button (the close request always
-// comes as an event). Without it, and with nothing arrived since the last turn began,
-// the turn does nothing.
+// buffer, a counted press of the left or the right button, or a close request that a
+// loop before left for it. Without it, and with nothing arrived since the last turn
+// began, the turn does nothing.
 bool TurnInputWaiting();
 
 // What a backend with a real clock counts for DelayTurn: the input events it takes in.

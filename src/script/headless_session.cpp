@@ -1,17 +1,21 @@
 #include "script/headless_session.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 
 #include "app/startup.h"
+#include "files/recovery_file.h"
+#include "script/snapshot_file.h"
 
 namespace zar {
 
 HeadlessSession::HeadlessSession(std::string_view script, HeadlessOptions options, bool openScreen)
-    : backend_(std::move(options)), previous_(&CurrentBackend()) {
+    : backend_(WritingSnapshots(std::move(options))), previous_(&CurrentBackend()) {
     Queue(script);
     SetBackend(&backend_);
     ResetProgram();
+    UseStateFolder(backend_.Options());
     if (openScreen) PrepareScreen();
 }
 
@@ -31,6 +35,12 @@ void HeadlessSession::Queue(std::string_view text) {
 }
 
 void HeadlessSession::QueueCloseRequest() { backend_.RequestCloseAt(std::max(script_.cursor, Now())); }
+
+void UseStateFolder(const HeadlessOptions& options) {
+    std::error_code error;
+    const auto folder = options.stateDir.empty() ? std::filesystem::path() : std::filesystem::absolute(options.stateDir, error);
+    SetStateFolder(error ? options.stateDir : folder.string());
+}
 
 uint64_t HeadlessSession::Now() const { return backend_.Clock(); }
 

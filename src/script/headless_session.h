@@ -38,6 +38,10 @@ private:
     Backend* previous_;
 };
 
+// Makes the options' state folder the program's, as an absolute path: the program may
+// change its current directory.
+void UseStateFolder(const HeadlessOptions& options);
+
 // zar-script: runs the program's start-up with the arguments under the script and
 // returns the run's exit code.
 int RunScript(const std::string& scriptText, const std::vector<std::string>& programArgs, HeadlessOptions options);

@@ -10,6 +10,7 @@
 #include "editor/paper_command.h"
 #include "paper/paper_file.h"
 #include "script/headless_session.h"
+#include "script/snapshot_file.h"
 
 namespace zar {
 namespace {
@@ -60,11 +61,12 @@ int RunScript(const std::string& scriptText, const std::vector<std::string>& pro
         std::fprintf(stderr, "zar-script: %s\n", error.c_str());
         return 2;
     }
-    HeadlessBackend backend(options);
+    HeadlessBackend backend(WritingSnapshots(options));
     backend.Load(script);
     Backend* previous = &CurrentBackend();
     SetBackend(&backend);
     ResetProgram();
+    UseStateFolder(options);
     // The same program as the window's, plan on paper included.
     RegisterPaperExport({DefaultPaperScale, WriteDefaultPaper});
 

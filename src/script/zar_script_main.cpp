@@ -17,8 +17,8 @@ constexpr int BadScript = 2;
 int Usage(const std::string& why) {
     std::fprintf(stderr,
                  "zar-script: %s\n"
-                 "usage: zar-script [--out DIR] [--no-mouse] [--graphics-error CODE] [--real-limit S] SCRIPT "
-                 "[-- PROGRAM-ARGS...]\n",
+                 "usage: zar-script [--out DIR] [--no-mouse] [--graphics-error CODE] [--real-limit S] [--state DIR] "
+                 "SCRIPT [-- PROGRAM-ARGS...]\n",
                  why.c_str());
     return BadScript;
 }
@@ -48,6 +48,9 @@ int main(int argc, char** argv) {
         if (a == "--out") {
             if (!hasValue) return Usage("--out needs a directory");
             options.outDir = argv[++i];
+        } else if (a == "--state") {
+            if (!hasValue) return Usage("--state needs a directory");
+            options.stateDir = argv[++i];
         } else if (a == "--no-mouse") {
             options.noMouse = true;
         } else if (a == "--graphics-error") {

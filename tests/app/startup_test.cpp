@@ -2,11 +2,16 @@
 // reset.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/startup.h"
 #include "editor/session.h"
+#include "files/file_fixture.h"
 #include "files/write_calls.h"
 #include "gfx/graphics.h"
 #include "platform/backend.h"
@@ -130,6 +135,37 @@ TEST(StartupScript, BadScriptNeverStartsTheProgram) {
     EXPECT_EQ(run.code, 2);
     EXPECT_NE(err.find("line 3"), std::string::npos) << err;
     EXPECT_FALSE(ConfirmMode);  // start-up did not run
+}
+
+pid_t DeadProcess() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+// Saves killed part way leave their temporary files beside the file they were to
+// replace; the next start removes those of processes that no longer run, in the folder
+// it works in, and nothing else.
+TEST(StartupCleanup, RemovesWhatKilledSavesLeft) {
+    test::TestDirectory dir;
+    const std::string dead = std::to_string(DeadProcess()), alive = std::to_string(getppid());
+    const std::string own = std::to_string(getpid());  // the program starting has written nothing yet
+    const std::vector<std::string> removed = {".zar-" + dead + "-0.tmp", ".zar-" + dead + "-17.tmp",
+                                              ".zar-" + own + "-0.tmp", "sub/.zar-" + dead + "-3.tmp"};
+    const std::vector<std::string> kept = {".zar-" + alive + "-0.tmp", ".zar-x-0.tmp",       ".zar-" + dead + ".tmp",
+                                           "zar-" + dead + "-0.tmp",   ".zar-" + dead + "-0.tmpx", "plan.rzv",
+                                           "sub/plan.rzv"};
+    std::filesystem::create_directories("sub/.zar-" + dead + "-1.tmp");  // no file: not one of ours
+    for (const auto& names : {removed, kept})
+        for (const std::string& name : names) test::WriteBytes(name, test::HeaderBytes(300, 200, 0, 0, 0));
+    ConfirmMode = false;
+    EXPECT_EQ(Start({"-n", "sub/plan.rzv"}).code, 3);
+    std::filesystem::current_path(dir.Path());
+    EXPECT_EQ(Start({"-n"}).code, 3);
+    for (const std::string& name : removed) EXPECT_FALSE(std::filesystem::exists(name)) << name;
+    for (const std::string& name : kept) EXPECT_TRUE(std::filesystem::exists(name)) << name;
+    EXPECT_TRUE(std::filesystem::is_directory("sub/.zar-" + dead + "-1.tmp"));
 }
 
 // What one run leaves behind never reaches the next: a close request not yet taken, the

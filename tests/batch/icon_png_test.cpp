@@ -36,7 +36,7 @@ TEST(IconPng, EachIconPixelIsASquareOfItsColourAndTransparentStaysTransparent) {
     const Icon& icon = IconTable[DesktopIcon];
     for (int size : {16, 32, 48, 256}) {
         SCOPED_TRACE(size);
-        ASSERT_TRUE(WriteIconPng("icon.png", icon, size));
+        ASSERT_EQ(WriteIconPng("icon.png", icon, size), FileError::None);
         const Rgba image = ReadRgba("icon.png");
         ASSERT_EQ(image.width, png_uint_32(size));
         ASSERT_EQ(image.height, png_uint_32(size));
@@ -53,7 +53,7 @@ TEST(IconPng, EachIconPixelIsASquareOfItsColourAndTransparentStaysTransparent) {
             }
         EXPECT_EQ(wrong, 0);
     }
-    EXPECT_FALSE(WriteIconPng("odd.png", icon, 20)) << "only whole factors";
+    EXPECT_TRUE(IconPng(icon, 20).empty()) << "only whole factors";
 }
 
 }  // namespace

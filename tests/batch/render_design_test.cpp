@@ -81,7 +81,7 @@ std::filesystem::path Scaled(const ProgramRun& editor, int size) {
     EXPECT_TRUE(ReadSnapshot((editor.dir / "opened.png").string(), opened));
     const ScaledScreen scaled = ScaleScreen(opened, size);
     const std::filesystem::path file = editor.dir / ("opened-" + std::to_string(size) + ".png");
-    EXPECT_TRUE(WritePalettePng(file.string(), scaled.width, scaled.height, scaled.pixels.data()));
+    test::WriteBytes(file, EncodeColourPicture(scaled.width, scaled.height, scaled.pixels.data()));
     return file;
 }
 

@@ -88,6 +88,41 @@ INSTANTIATE_TEST_SUITE_P(
                     Modal{"HelpScreen", ToolbarOnly, "key f1\nwait 600\n", "click left 535 460\n"}),
     test::CaseName());
 
+// The print view waits on its turns like the main loop: a close request made there
+// leaves it at once, and the question comes with no other input, over the editor's
+// screen; no turn of either loop would have slept over it in the window.
+TEST(CloseRequest, InThePrintViewBringsTheQuestionAtOnce) {
+    for (const bool ano : {false, true}) {
+        SCOPED_TRACE(ano ? "Ano" : "Ne");
+        TestDirectory dir;  // where an Enter taken by the print view would write its picture
+        ProgramRun run = NewRun();
+        HeadlessOptions options;
+        options.outDir = run.dir.string();
+        HeadlessSession session("key alt+t\nwait 600\nsnap view\n", options);
+        session.QueueCloseRequest();
+        session.Queue("wait 1000\nsnap question\n" + std::string(ano ? "key enter\n" : "key esc\n") +
+                      "wait 600\nsnap after\n");
+        ConfirmMode = true;
+        PlanWithAPiece();
+        testing::internal::CaptureStdout();
+        try {
+            EventLoop();
+        } catch (const RunEnded& ended) {
+            run.exitCode = ended.exitCode;
+        }
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(run.exitCode, ano ? 0 : 3);
+        EXPECT_EQ(session.Platform().HeldBack(), 0) << "a turn the window would have slept through";
+        EXPECT_FALSE(ShowsIcon(run.Shot("view"), MenuIconX, MenuIconY, IconMenu)) << "the print view was not open";
+        EXPECT_TRUE(ShowsQuitQuestion(run.Shot("question")));
+        EXPECT_TRUE(ShowsIcon(run.Shot("question"), MenuIconX, MenuIconY, IconMenuActive));
+        if (!ano) {
+            EXPECT_FALSE(ShowsQuitQuestion(run.Shot("after")));
+            EXPECT_TRUE(ShowsIcon(run.Shot("after"), MenuIconX, MenuIconY, IconMenu)) << "back in the editor";
+        }
+    }
+}
+
 // The same question, the same icon: nothing tells the two apart.
 TEST(CloseRequest, AsksExactlyAsTheQuitKeyDoes) {
     const Framebuffer byKey = RunLoop("wait 300\nkey alt+k\nwait 600\nsnap question\n", true).Shot("question");

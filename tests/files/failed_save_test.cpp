@@ -5,6 +5,7 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -59,24 +60,46 @@ int RenameFails(const char*, const char*) {
     errno = EXDEV;
     return -1;
 }
-int CreateFails(const char*, mode_t) {
+// No temporary file in a folder closed to the user, or on a full disk.
+int CreateRefused(const char*, mode_t) {
+    errno = EACCES;
+    return -1;
+}
+int CreateFindsNoSpace(const char*, mode_t) {
+    errno = ENOSPC;
+    return -1;
+}
+int RewriteRefused(const char*) {
     errno = EACCES;
     return -1;
 }
 
+constexpr const char* NotWritten = "Zápis se nezdařil, soubor nebyl uložen.";
+constexpr const char* DiskFull = "Na disku není dost místa, soubor nebyl uložen.";
+constexpr const char* NotSaved = "Soubor nelze uložit.";
+constexpr const char* OldOneLost = "Soubor se nepodařilo celý zapsat, je poškozen.";
+
 struct Fault {
     const char* name;
     void (*install)();
-    const char* designText;  // the box of a failed design save
+    const char* designText;   // the box of a failed design save
+    const char* pictureText;  // and of a failed picture
 };
 
+// Each leaves the old file as it was: none of them lets a save touch it.
 const Fault Faults[] = {
-    {"ShortWriteThenDiskFull", [] { FileWriteCalls.write = HalfThenDiskFull; }, "Soubor se nepodařilo celý zapsat."},
-    {"ShortWriteThenNothing", [] { FileWriteCalls.write = HalfThenNothing; }, "Soubor se nepodařilo celý zapsat."},
-    {"FlushFails", [] { FileWriteCalls.fsync = FlushFails; }, "Soubor se nepodařilo celý zapsat."},
-    {"CloseFails", [] { FileWriteCalls.close = CloseFails; }, "Soubor se nepodařilo celý zapsat."},
-    {"RenameFails", [] { FileWriteCalls.rename = RenameFails; }, "Soubor nelze uložit."},
-    {"CreateFails", [] { FileWriteCalls.create = CreateFails; }, "Soubor nelze uložit."},
+    {"ShortWriteThenDiskFull", [] { FileWriteCalls.write = HalfThenDiskFull; }, DiskFull, DiskFull},
+    {"ShortWriteThenNothing", [] { FileWriteCalls.write = HalfThenNothing; }, NotWritten, NotSaved},
+    {"FlushFails", [] { FileWriteCalls.fsync = FlushFails; }, NotWritten, NotSaved},
+    {"CloseFails", [] { FileWriteCalls.close = CloseFails; }, NotWritten, NotSaved},
+    {"RenameFails", [] { FileWriteCalls.rename = RenameFails; }, NotSaved, NotSaved},
+    {"CreateAndRewriteRefused",
+     [] {
+         FileWriteCalls.create = CreateRefused;
+         FileWriteCalls.rewrite = RewriteRefused;
+     },
+     NotSaved, NotSaved},
+    {"CreateFindsNoSpace", [] { FileWriteCalls.create = CreateFindsNoSpace; }, NotSaved, NotSaved},
 };
 
 std::vector<std::string> DirectoryEntries() {
@@ -134,7 +157,49 @@ TEST(FailedSave, PictureKeepsTheOldFileAndTellsSo) {
         });
         EXPECT_EQ(ReadBytes("plan.pcx"), old);
         EXPECT_EQ(DirectoryEntries(), std::vector<std::string>{"plan.pcx"});
-        EXPECT_TRUE(ShowsBox(screen, "Chyba"_cp, "Soubor nelze uložit."_cp));
+        EXPECT_TRUE(ShowsBox(screen, "Chyba"_cp, Utf8ToCp852(f.pictureText)));
+    }
+}
+
+// With no temporary file to be had, a file the user may write to is written in place as
+// a plain save would: the save goes through, and only a write that fails there costs the
+// old file, which the box then says.
+TEST(FailedSave, WithoutATemporaryFileTheDesignIsRewrittenInPlace) {
+    TestDirectory dir;
+    WriteBytes("plan.rzv", FixtureDesignFile());
+    std::filesystem::permissions("plan.rzv", std::filesystem::perms(0640));
+    struct stat before{}, after{};
+    ASSERT_EQ(stat("plan.rzv", &before), 0);
+    HeadlessSession session;
+    SmallDesign();
+    const Bytes wanted = DesignFileBytes();
+    RealCallsAfterwards reset;
+    FileWriteCalls.create = CreateRefused;
+    EXPECT_TRUE(SaveDesign("plan", false));
+    EXPECT_EQ(ReadBytes("plan.rzv"), wanted);
+    EXPECT_EQ(DirectoryEntries(), std::vector<std::string>{"plan.rzv"});
+    EXPECT_EQ(std::filesystem::status("plan.rzv").permissions(), std::filesystem::perms(0640));
+    ASSERT_EQ(stat("plan.rzv", &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the same file, written over";
+}
+
+TEST(FailedSave, AFailedWriteInPlaceSaysTheOldFileIsLost) {
+    for (bool picture : {false, true}) {
+        SCOPED_TRACE(picture ? "picture" : "design");
+        TestDirectory dir;
+        WriteBytes(picture ? "plan.pcx" : "plan.rzv", FixtureDesignFile());
+        const Pixels screen = ScreenAfterSave(
+            [] {
+                FileWriteCalls.create = CreateRefused;
+                FileWriteCalls.write = HalfThenDiskFull;
+            },
+            picture ? AnsweredAno : Unasked,
+            [picture] {
+                std::string written;
+                picture ? (void)WritePicture(written) : (void)SaveDesign("plan", false);
+            });
+        EXPECT_NE(ReadBytes(picture ? "plan.pcx" : "plan.rzv"), FixtureDesignFile());
+        EXPECT_TRUE(ShowsBox(screen, "Chyba"_cp, Utf8ToCp852(OldOneLost)));
     }
 }
 
@@ -175,8 +240,31 @@ TEST(FailedSave, FullDiskKeepsTheOldDesignAndThePicture) {
     EXPECT_EQ(ReadBytes("plan.rzv"), oldDesign);
     EXPECT_EQ(ReadBytes("plan.pcx"), oldPicture);
     EXPECT_EQ(DirectoryEntries(), (std::vector<std::string>{"plan.pcx", "plan.rzv"}));
-    EXPECT_TRUE(ShowsBox(designScreen, "Chyba"_cp, "Soubor se nepodařilo celý zapsat."_cp));
-    EXPECT_TRUE(ShowsBox(pictureScreen, "Chyba"_cp, "Soubor nelze uložit."_cp));
+    EXPECT_TRUE(ShowsBox(designScreen, "Chyba"_cp, Utf8ToCp852(NotWritten)));
+    EXPECT_TRUE(ShowsBox(pictureScreen, "Chyba"_cp, Utf8ToCp852(NotSaved)));
+}
+
+// Nothing ignores the signal of the file-size limit here, as in a shell that sets one:
+// the save fails as on a full disk instead of ending the program.
+TEST(FailedSave, FileSizeLimitEndsTheSaveNotTheProgram) {
+    TestDirectory dir;
+    const Bytes oldDesign = HeaderBytes(300, 200, 0, 0, 0);
+    WriteBytes("plan.rzv", oldDesign);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_DFL);
+        const rlimit limit{1000, 1000};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const Pixels screen = ScreenAfterSave(nullptr, Unasked, [] { SaveDesign("plan", false); });
+        _exit(ShowsBox(screen, "Chyba"_cp, Utf8ToCp852(NotWritten)) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_FALSE(WIFSIGNALED(status)) << "the save ended the program by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "no box, or not this one";
+    EXPECT_EQ(ReadBytes("plan.rzv"), oldDesign);
+    EXPECT_EQ(DirectoryEntries(), std::vector<std::string>{"plan.rzv"}) << "no temporary file left";
 }
 
 // Full lists with every field different between the two, some 25 kB each.

@@ -8,21 +8,10 @@
 set -u
 ZAR=$(realpath "$1")
 ZAR_SCRIPT=$(realpath "$2")
-for tool in Xvfb xdotool xwd xprop convert; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
-done
-
-work=$(mktemp -d)
-xvfb_pid=
-zar_pid=
-cleanup() {
-    [ -n "$zar_pid" ] && kill "$zar_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-cd "$work" || exit 1
+source "$(dirname "$0")/../support/display.sh"
+window_test_setup xdotool xwd xprop convert
+# The program's own state (unsaved work) stays in the test's folder.
+export XDG_STATE_HOME="$work/state"
 
 display=
 for n in $(seq 140 199); do
@@ -37,15 +26,8 @@ grep -q "^Chyba - pri inicializaci grafiky : ." f2.txt || fail "without a displa
 [ "$(wc -l <f2.txt)" = 1 ] || fail "without a display zar printed more than its line: $(cat f2.txt)"
 
 # The display picks a number of its own and says it when it is ready, so that tests
-# running side by side never share one. REAL_WINDOW_XVFB: more options for it, such as
-# "-extension MIT-SHM" for one that cannot share memory with its clients, as one on
-# another machine.
-# shellcheck disable=SC2086
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp ${REAL_WINDOW_XVFB:-} >xvfb.log 2>&1 3>display.txt &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s display.txt ] && break; sleep 0.1; done
-[ -s display.txt ] || fail "Xvfb did not start: $(cat xvfb.log)"
-export DISPLAY=:$(head -n 1 display.txt)
+# running side by side never share one.
+start_display "$work" || fail "Xvfb did not start: $(cat xvfb.log)"
 
 # With a display there: --help, --version and a wrong command line end at once with
 # their exit code, and never open a window.
@@ -65,11 +47,11 @@ for wrong in "-x" "a.rzv b.rzv"; do
     check_line 2 $wrong
     [ ! -s line.out ] && [ "$(wc -l <line.err)" = 1 ] || fail "zar $wrong printed: $(cat line.out line.err)"
 done
-xdotool search --name '^ZAR$' >/dev/null 2>&1 && fail "a window opened for the command line alone"
+xdotool search --name 'ZAR$' >/dev/null 2>&1 && fail "a window opened for the command line alone"
 
 ZAR_STATS="$work/stats" "$ZAR" -n >out.txt 2>err.txt &
 zar_pid=$!
-win=$(timeout 10 xdotool search --sync --name '^ZAR$' | head -n 1)
+win=$(timeout 10 xdotool search --sync --name 'ZAR$' | head -n 1)
 [ -n "$win" ] || fail "no window named ZAR appeared (stderr: $(cat err.txt))"
 
 # The window's icon is the art the build draws into the icon theme: its 16-pixel icon
@@ -178,7 +160,7 @@ printf 'key alt+n\ntype 500\nkey tab\ntype 400\nkey enter\nkey alt+j\ntype plan\
 [ -f plan.rzv ] || fail "the scripted run saved no design"
 "$ZAR" -n plan.rzv >out.txt 2>err.txt &
 zar_pid=$!
-win=$(timeout 10 xdotool search --sync --name '^ZAR' | head -n 1)
+win=$(timeout 10 xdotool search --sync --name 'ZAR$' | head -n 1)
 [ -n "$win" ] || fail "no window for the design (stderr: $(cat err.txt))"
 sleep 0.5
 xdotool key --window "$win" alt+p

@@ -36,6 +36,8 @@ expect 2 "missing script" -- "$ZS" no-such.script
 grep -q "no-such.script" err.txt || fail "missing script not named: $(cat err.txt)"
 expect 2 "no script" -- "$ZS"
 expect 2 "unknown option" -- "$ZS" --bogus plain.script
+expect 2 "a state folder not given" -- "$ZS" --state
+grep -q -- "--state needs a directory" err.txt || fail "no word of the missing state folder: $(cat err.txt)"
 expect 2 "arguments without --" -- "$ZS" plain.script -n
 expect 1 "a program option zar refuses" -- "$ZS" plain.script -- -x
 

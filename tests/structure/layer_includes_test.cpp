@@ -28,7 +28,7 @@ const std::map<std::string, std::set<std::string>> Allowed = {
     {"editor", {"files", "ui", "render", "model", "platform", "gfx"}},
     {"app", {"editor", "files", "ui", "render", "model", "platform", "platform/sdl", "platform/web", "paper", "gfx"}},
     {"paper", {"files", "model", "gfx"}},
-    {"script", {"app", "editor", "paper", "platform/headless", "platform", "gfx"}},
+    {"script", {"app", "editor", "files", "paper", "platform/headless", "platform", "gfx"}},
     {"batch", {"app", "editor", "files", "render", "model", "paper", "platform/headless", "platform", "gfx"}},
 };
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/headless/snapshot.h"
+#include "script/snapshot_file.h"
 
 namespace zar::test {
 namespace {

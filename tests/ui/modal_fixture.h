@@ -9,6 +9,7 @@
 #include "gfx/framebuffer.h"
 #include "platform/backend.h"
 #include "script/headless_session.h"
+#include "script/snapshot_file.h"
 #include "support/disk.h"
 #include "support/pixels.h"
 

@@ -6,7 +6,6 @@
 
 #include "gfx/framebuffer.h"
 #include "platform/close_request.h"
-#include "platform/headless/snapshot.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 
@@ -140,7 +139,8 @@ void HeadlessBackend::Apply(const ScriptAction& a) {
 bool HeadlessBackend::WriteSnap(const std::string& name) const {
     std::error_code ec;
     std::filesystem::create_directories(options_.outDir, ec);
-    return WriteSnapshot((std::filesystem::path(options_.outDir) / (name + ".png")).string());
+    return options_.writeSnapshot &&
+           options_.writeSnapshot((std::filesystem::path(options_.outDir) / (name + ".png")).string(), Screen());
 }
 
 }  // namespace zar

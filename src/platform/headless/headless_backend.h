@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "gfx/framebuffer.h"
 #include "platform/backend.h"
 #include "platform/idle_run.h"
 
@@ -20,6 +21,12 @@ struct HeadlessOptions {
     int graphicsError = 0;   // a negative code makes graphics initialisation fail
     double realLimitSeconds = 30;
     std::size_t largestFreeBlock = std::size_t{1} << 30;
+    // The folder of the program's own state (recovery files); empty: none, whatever the
+    // environment says, so that a run depends only on its script and its folder.
+    std::string stateDir;
+    // Writes a snapshot's file; the program's layer of files provides it (script/). Without
+    // one no snapshot can be written.
+    bool (*writeSnapshot)(const std::string& path, const Framebuffer& fb) = nullptr;
 };
 
 inline constexpr int DefaultPace = 400;
@@ -72,6 +79,7 @@ public:
     uint64_t NowMs() override;
     void WarpPointer(int, int) override {}
     void CursorVisibilityChanged(bool visible) override;
+    void ShowTitle(const std::string& utf8) override { title_ = utf8; }
     std::size_t LargestFreeBlock() override;
     [[noreturn]] void Exit(int code) override;
 
@@ -90,6 +98,8 @@ public:
     // run between its delays, takes that long to act on input, or does something in a
     // turn without input.
     int HeldBack() const { return heldBack_; }
+    // The title the window would show: empty until the program gives one.
+    const std::string& Title() const { return title_; }
     // Writes outDir/name.png (creating outDir); false when it cannot be written.
     bool WriteSnap(const std::string& name) const;
 
@@ -102,6 +112,7 @@ private:
     void Schedule(ScriptAction action);
 
     HeadlessOptions options_;
+    std::string title_;
     std::deque<ScriptAction> pending_;  // ordered by time, equal times in script order
     uint64_t endAt_ = 0;
     IdleRun idle_;

@@ -28,6 +28,7 @@
 #include "platform/sdl/sdl_stats.h"
 #include "platform/sdl/sdl_window_icon.h"
 #include "platform/sdl/x11_link.h"
+#include "platform/sdl/x11_title.h"
 
 namespace zar {
 namespace {
@@ -52,6 +53,7 @@ public:
     uint64_t NowMs() override;
     void WarpPointer(int x, int y) override;
     void CursorVisibilityChanged(bool visible) override { arrowShown_ = visible; }
+    void ShowTitle(const std::string& utf8) override;
     std::size_t LargestFreeBlock() override { return std::size_t{1} << 30; }
     [[noreturn]] void Exit(int code) override;
     void UseIcon(WindowIcon icon) { icon_ = std::move(icon); }
@@ -82,6 +84,7 @@ private:
 
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     SDL_Window* window_ = nullptr;
+    std::string title_ = "ZAR";
     WindowIcon icon_;
     X11LinkPtr link_;  // on X11, drawing and waiting without SDL's round trips
     uint64_t lastPumpMs_ = 0;
@@ -161,6 +164,7 @@ int SdlBackend::OpenGraphics(std::string& error) {
     window_ = SDL_CreateWindow("ZAR", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth * factor,
                                ScreenHeight * factor, SDL_WINDOW_RESIZABLE);
     if (!window_) return Fail(error);
+    ShowTitle(title_);
     ShowWindowIcon(window_, icon_);
     // Shrunk below the screen, the picture would lose whole rows and columns: one-pixel
     // outlines and lines of text would vanish.
@@ -193,6 +197,11 @@ void SdlBackend::CloseGraphics() {
     window_ = nullptr;
     shownCanvas_ = nullptr;
     if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_Quit();
+}
+
+void SdlBackend::ShowTitle(const std::string& utf8) {
+    title_ = utf8;
+    if (window_ && !ShowX11Title(window_, title_)) SDL_SetWindowTitle(window_, title_.c_str());
 }
 
 void SdlBackend::Exit(int code) {

@@ -29,6 +29,8 @@ int zar_web_open_canvas(int* width, int* height);
 void zar_web_wait(int ms);
 // Asks for the canvas to be drawn at the next animation frame.
 void zar_web_request_frame();
+// The page's title, UTF-8.
+void zar_web_set_title(const char* utf8);
 // Shows the program's last lines in place of the canvas; never comes back.
 void zar_web_end(int code);
 // Makes the size x size RGBA picture the page's icon; the page keeps a copy.
@@ -80,6 +82,7 @@ public:
     // until the user moves, and the driver follows the real pointer from there.
     void WarpPointer(int, int) override {}
     void CursorVisibilityChanged(bool visible) override { arrowShown_ = visible; }
+    void ShowTitle(const std::string& utf8) override { zar_web_set_title(utf8.c_str()); }
     std::size_t LargestFreeBlock() override { return std::size_t{1} << 30; }
     void TextEntryChanged(TextEntry entry) override { zar_web_text_entry(static_cast<int>(entry)); }
     [[noreturn]] void Exit(int code) override;

@@ -333,6 +333,10 @@ mergeInto(LibraryManager.library, {
     ZarWeb.requestFrame();
   },
 
+  zar_web_set_title: function(utf8) {
+    document.title = UTF8ToString(utf8);
+  },
+
   zar_web_end__deps: ['$ZarWeb'],
   zar_web_end: function(code) {
     ZarWeb.end(code);

@@ -1,12 +1,14 @@
 // The page in a real browser: Debian's Chromium, driven by playwright-core, runs the
-// two scripts beside this file, with the page loaded again between them, and every
+// scripts beside this file, with the page loaded again between them, and every
 // snapshot, the saved design, the written picture and the quit lines must be those of
-// zar-script running the same scripts in one directory. It is the same program: the
-// pixels are the same, on the canvas too, each a square of the canvas's factor. Also:
-// nothing drawn while nothing changes and only the arrow's two places when it moves,
-// the program asleep while the user does nothing, the about box waiting only in its
-// delays, the page's two file controls, a refused command line, and the program's icon
-// in the tab. The page on other screens, by touch and offline: page_devices_test.js.
+// zar-script running the same scripts in one directory with one state folder. It is the
+// same program: the pixels are the same, on the canvas too, each a square of the
+// canvas's factor. Also: nothing drawn while nothing changes and only the arrow's two
+// places when it moves, the program asleep while the user does nothing, the about box
+// waiting only in its delays, the page's two file controls, a refused command line, the
+// program's icon in the tab, the page's title, and unsaved changes given back in a new
+// page after the old one closed. The page on other screens, by touch and offline:
+// page_devices_test.js.
 // Usage: node page_test.js PAGE_DIR ZAR_SCRIPT NODE_MODULES
 'use strict';
 
@@ -25,18 +27,25 @@ if (!nodeModules) {
 }
 const { chromium } = require(path.join(nodeModules, 'playwright-core'));
 
-const scripts = ['page-1.script', 'page-2.script'].map((name) => path.join(__dirname, name));
+const scripts = ['page-1.script', 'page-2.script', 'page-3.script', 'page-4.script'].map((name) => path.join(__dirname, name));
 
 // zar-script
 
+// The page keeps its unsaved work in its storage as zar-script does in its state folder.
 function runZarScript(dir) {
   const runs = scripts.map((script) => {
-    const r = childProcess.spawnSync(zarScript, ['--out', 'shots', script, '--', ...scriptArgs(script)],
+    const r = childProcess.spawnSync(zarScript, ['--out', 'shots', '--state', 'state', script, '--', ...scriptArgs(script)],
                                      { cwd: dir, encoding: 'latin1' });
     if (r.error) throw r.error;
-    return { code: r.status, stdout: r.stdout };
+    // Each script's design and picture as it left them, for the page's to be compared with.
+    const files = {};
+    for (const name of ['plan.rzv', 'plan.pcx']) {
+      const file = path.join(dir, name);
+      if (fs.existsSync(file)) files[name] = fs.readFileSync(file);
+    }
+    return { code: r.status, stdout: r.stdout, files };
   });
-  check(runs[0].code === 3 && runs[1].code === 0, 'zar-script runs both scripts, the second to its quit',
+  check(runs.map((r) => r.code).join() === '3,0,3,3', 'zar-script runs the scripts, the second to its quit',
         `exit codes ${runs.map((r) => r.code)}`);
   return runs;
 }
@@ -122,12 +131,15 @@ async function main() {
     const context = await browser.newContext({ viewport: { width: 800, height: 620 }, deviceScaleFactor: 1,
                                                acceptDownloads: true });
     await context.addInitScript(countTimers);
-    const page = await context.newPage();
-    page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
-    // The page's own warnings begin with "ZAR:"; the browser's hints are no fault.
-    page.on('console', (m) => {
-      if (m.type() === 'error' || (m.type() === 'warning' && m.text().startsWith('ZAR:'))) problems.push(m.text());
-    });
+    const watched = (p) => {
+      p.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
+      // The page's own warnings begin with "ZAR:"; the browser's hints are no fault.
+      p.on('console', (m) => {
+        if (m.type() === 'error' || (m.type() === 'warning' && m.text().startsWith('ZAR:'))) problems.push(m.text());
+      });
+      return p;
+    };
+    const page = watched(await context.newPage());
 
     await openPage(page, url);
     check(await page.evaluate(() => getComputedStyle(document.getElementById('screen')).cursor) === 'none',
@@ -137,7 +149,7 @@ async function main() {
     await runScript(page, scripts[0], shots, work);
     await page.evaluate(() => Module.zarPage.synced());
     const saved = await page.evaluate(() => Array.from(Module.zarPage.readFile('plan.rzv') || []));
-    check(Buffer.from(saved).equals(fs.readFileSync(path.join(work, 'plan.rzv'))),
+    check(Buffer.from(saved).equals(runs[0].files['plan.rzv']),
           'the saved design is byte for byte the one zar-script saves');
 
     const idle = (await status(page)).framesDrawn;
@@ -159,12 +171,12 @@ async function main() {
                                                canvas: !!document.getElementById('screen') }));
     check(ended.text === runs[1].stdout.trimEnd() && !ended.canvas, 'quitting shows the quit lines in place of the canvas',
           JSON.stringify(ended.text));
-    const picture = fs.readFileSync(path.join(work, 'plan.pcx'));
+    const picture = runs[1].files['plan.pcx'];
     const written = await page.evaluate(() => Array.from(Module.zarPage.readFile('plan.pcx') || []));
     check(Buffer.from(written).equals(picture), 'the picture is byte for byte the one zar-script writes');
 
     // The two controls: a design from the disk into the folder, and a file of the folder to the disk.
-    const design = fs.readFileSync(path.join(work, 'plan.rzv'));
+    const design = runs[1].files['plan.rzv'];
     await page.setInputFiles('#load', { name: 'Nahraný.RZV', mimeType: 'application/octet-stream', buffer: design });
     await page.waitForFunction(() => Module.zarPage.files().includes('Nahraný.rzv'));
     await page.evaluate(() => Module.zarPage.synced());
@@ -203,6 +215,27 @@ async function main() {
     const said = await page.evaluate(() => document.getElementById('ended').textContent);
     check(refused.status === 2 && said !== '' && said === (refused.stdout + refused.stderr).trimEnd(),
           'a refused command line says why in place of the canvas', JSON.stringify(said));
+
+    // The title names the design and marks it unsaved; the changes outlast the page.
+    await openPage(page, url);
+    check(await page.title() === '(nový návrh) – ZAR', 'the page\'s title names no design at first', await page.title());
+    await openPage(page, `${url}&arg=plan.rzv`);
+    check(await page.title() === 'plan.rzv – ZAR', 'the page\'s title names the design opened', await page.title());
+    await runScript(page, scripts[2], shots, work);
+    check(await page.title() === 'plan.rzv * – ZAR', 'the page\'s title marks the unsaved changes', await page.title());
+    await page.evaluate(() => Module.zarPage.synced());
+    // Loaded again, the page asks; closed unanswered, a new one asks again.
+    await openPage(page, url);
+    await compareSnap(page, 'restore-question', shots, work);
+    await page.close();
+    const next = watched(await context.newPage());
+    await openPage(next, url);
+    await runScript(next, scripts[3], shots, work);
+    check(await next.title() === 'plan.rzv – ZAR', 'the changes given back and saved, the mark is gone', await next.title());
+    await next.evaluate(() => Module.zarPage.synced());
+    const again = await next.evaluate(() => Array.from(Module.zarPage.readFile('plan.rzv') || []));
+    check(Buffer.from(again).equals(runs[3].files['plan.rzv']) && !Buffer.from(again).equals(runs[1].files['plan.rzv']),
+          'the design given back is saved byte for byte as zar-script saves it');
   } finally {
     await browser.close();
     server.close();
