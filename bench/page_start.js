@@ -4,7 +4,7 @@
 // with nothing kept yet, and from the service worker with the server stopped; and the
 // bytes of the page's files as they are and gzipped (-9), as a server would send them
 // compressed. Each round starts a browser with a fresh profile.
-// Run by bench/page_start.sh.
+// Run by bench/page.sh --start.
 // Usage: node page_start.js NODE_MODULES PAGE_DIR
 // Environment: ROUNDS (default 5; medians, least and most are printed).
 'use strict';

@@ -168,12 +168,18 @@ function crc32(bytes) {
 // The page
 
 // The page's files over HTTP on a port of the loopback (any free one, or `port`); `edit`
-// may change a file's bytes as they are served, as a new build would.
-function serve(dir, { port = 0, edit = (name, body) => body } = {}) {
+// may change a file's bytes as they are served, as a new build would, and `pages` adds
+// pages of HTML by their paths.
+function serve(dir, { port = 0, edit = (name, body) => body, pages = {} } = {}) {
   const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
                   '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json' };
   const server = http.createServer((req, res) => {
     let name = decodeURIComponent(new URL(req.url, 'http://127.0.0.1').pathname);
+    if (Object.hasOwn(pages, name)) {
+      res.writeHead(200, { 'Content-Type': types['.html'] });
+      res.end(pages[name]);
+      return;
+    }
     if (name.endsWith('/')) name += 'index.html';
     const file = path.join(dir, path.normalize(name));
     fs.readFile(file, (error, body) => {
