@@ -274,8 +274,9 @@ async function runViewport(browser, viewport, ratio, how, shots, work) {
     const box = await canvasBox(page);
     await runScript(page, script('touch.script'), shots, work, act);
     check(JSON.stringify(await canvasBox(page)) === JSON.stringify(box), `${what}: nothing the script did changed the canvas`);
-    check(await page.evaluate(() => document.getElementById('keyboard').hidden) && (await status(page)).textEntry === 0,
-          `${what}: with no field open no keyboard is offered`);
+    check(await page.evaluate(() => document.getElementById('keyboard').hidden &&
+                                    document.activeElement !== document.getElementById('typing')) &&
+          (await status(page)).textEntry === 0, `${what}: with no field open no keyboard is offered, none is up`);
     const palette = tools.readPalettePng(path.join(shots, 'piece.png')).palette;
     await checkThinLines(page, palette, what);
     await checkPointer(page, what);
