@@ -62,10 +62,12 @@ mergeInto(LibraryManager.library, {
         return;
       }
       ZarTouch.stopTimer();
-      if (ZarTouch.contacts.size === 2 && (ZarTouch.state === 'pending' || ZarTouch.state === 'dragging')) {
-        ZarTouch.state = ZarTouch.state === 'pending' ? 'tapping' : 'turning';
+      var state = ZarTouch.state, second = ZarTouch.contacts.size === 2;
+      if (second && (state === 'pending' || state === 'dragging')) {
+        ZarTouch.state = state === 'pending' ? 'tapping' : 'turning';
         ZarTouch.secondMoved = false;
-      } else if (ZarTouch.state !== 'dragging') {
+      } else if (state !== 'dragging' && state !== 'turning') {
+        // A drag goes on whatever more fingers do, so that its button comes up with it.
         ZarTouch.state = 'spoilt';
       }
     },
