@@ -5,6 +5,8 @@
 //   read back at its factor every screen pixel is one colour, on the screen one pixel
 //   wide lines neither vanish nor double, the pointer maps to the pixel under it, and
 //   neither the controls nor a message change the canvas; a message goes after a while.
+//   Where the area is a whole factor, at 100 % and at 125 %, the page shows exactly the
+//   canvas's pixels.
 // - touch.script by touch: each right click a press held still, on the tablet a tap of
 //   two fingers, left clicks taps, the drag one finger with a second tapped to turn the
 //   piece, and the sizes and the name typed on the on-screen keyboard, which shows only
@@ -287,6 +289,39 @@ async function runViewport(browser, viewport, ratio, how, shots, work) {
   check(problems.length === 0, `${what}: the page reported no error`, problems.join(' | '));
 }
 
+// Where the area is a whole factor of the screen, the page shows the canvas's pixels
+// exactly, each screen pixel a square of device pixels: the help page, in a screenshot,
+// is the canvas read back.
+async function checkWholeFactor(browser, viewport, ratio) {
+  const what = `${viewport.width} x ${viewport.height} at ${ratio * 100} %`;
+  const context = await browser.newContext({ viewport, deviceScaleFactor: ratio });
+  const page = await context.newPage();
+  try {
+    await openPage(page, url());
+    await page.keyboard.press('F1');
+    await waitFor(page, 'the help page', settled);
+    await page.mouse.move(5, 5);  // the arrow off the canvas's last place
+    await waitFor(page, 'the arrow', settled);
+    const box = await canvasBox(page);
+    const shot = tools.readPng(await page.screenshot({ clip: { x: box.left, y: box.top, width: box.width, height: box.height },
+                                                        scale: 'device' }));
+    const canvas = Buffer.from(await page.evaluate(() => {
+      const c = document.getElementById('screen');
+      return Array.from(c.getContext('2d').getImageData(0, 0, c.width, c.height).data);
+    }));
+    let wrong = 0;
+    for (let i = 0; i < box.pixels[0] * box.pixels[1]; i++) {
+      for (let k = 0; k < 3; k++) if (shot.pixels[i * shot.bpp + k] !== canvas[i * 4 + k]) { wrong++; break; }
+    }
+    check(shot.width === box.pixels[0] && shot.height === box.pixels[1] && wrong === 0 &&
+          (await status(page)).placement.factor === box.pixels[0] / Width,
+          `${what}: at the whole factor ${box.pixels[0] / Width} the page shows the canvas's pixels exactly`,
+          `${shot.width} x ${shot.height} shown of ${box.pixels}, ${wrong} pixels differ`);
+  } finally {
+    await context.close();
+  }
+}
+
 // The page's own errors, and its warnings beginning with "ZAR:".
 function watch(page) {
   const problems = [];
@@ -436,6 +471,8 @@ async function main() {
     await runViewport(browser, { width: 1366, height: 657 }, 1, 'mouse', touchShots, work);
     await runViewport(browser, { width: 1536, height: 740 }, 1.25, 'held', touchShots, work);
     await runViewport(browser, { width: 1024, height: 768 }, 1, 'two', touchShots, work);
+    await checkWholeFactor(browser, { width: 1540, height: 996 }, 1);
+    await checkWholeFactor(browser, { width: 1284, height: 804 }, 1.25);
     await checkKeys(browser);
   } finally {
     await browser.close();
