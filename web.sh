@@ -3,8 +3,9 @@
 # zar-page.js, zar.js, zar.wasm).
 #   ./web.sh              installs what is missing and builds the page
 #   ./web.sh serve [PORT] builds it and serves it on http://127.0.0.1:PORT/ (default 8000)
-#   ./web.sh test         builds it and runs it in Debian's Chromium against zar-script
-#                         (the native build in build/ must be there: ./test.sh makes it)
+#   ./web.sh test         builds it and runs its tests in Debian's Chromium against
+#                         zar-script (the native build in build/ must be there:
+#                         ./test.sh makes it)
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
@@ -50,7 +51,11 @@ case "${1:-build}" in
         build_page
         install_test_tools
         [ -x build/zar-script ] || { echo "build/zar-script is missing: run ./test.sh or build it first" >&2; exit 1; }
-        node tests/platform/web/page_test.js "$out" build/zar-script "$out/.test-tools/node_modules"
+        status=0
+        for t in page_test page_devices_test; do
+            node "tests/platform/web/$t.js" "$out" build/zar-script "$out/.test-tools/node_modules" || status=1
+        done
+        exit $status
         ;;
     *)
         echo "usage: ./web.sh [build | serve [PORT] | test]" >&2

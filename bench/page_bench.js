@@ -12,8 +12,8 @@
 'use strict';
 
 const fs = require('fs');
-const http = require('http');
 const path = require('path');
+const tools = require('../tests/platform/web/page_tools');
 
 const [nodeModules, ...pageDirs] = process.argv.slice(2).map((p) => path.resolve(p));
 if (!pageDirs.length) {
@@ -46,41 +46,10 @@ if (args.get('frames')) (function frame() {
 })();
 </script></body></html>`;
 
-function serve(dir) {
-  const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm' };
-  const server = http.createServer((req, res) => {
-    let name = decodeURIComponent(new URL(req.url, 'http://127.0.0.1').pathname);
-    if (name === '/blank.html' || name === '/floor.html') {
-      res.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
-      res.end(name === '/blank.html' ? '<!doctype html><html><head><title>blank</title></head><body></body></html>'
-                                     : FloorPage);
-      return;
-    }
-    if (name.endsWith('/')) name += 'index.html';
-    const file = path.join(dir, path.normalize(name));
-    fs.readFile(file, (error, body) => {
-      if (error || !file.startsWith(dir + path.sep)) {
-        res.writeHead(404);
-        res.end();
-        return;
-      }
-      res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
-      res.end(body);
-    });
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
-
-function findChromium() {
-  if (process.env.ZAR_CHROMIUM) return process.env.ZAR_CHROMIUM;
-  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
-    for (const name of ['chromium', 'chromium-browser']) {
-      const file = path.join(dir, name);
-      if (fs.existsSync(file)) return file;
-    }
-  }
-  throw new Error('no chromium on PATH (or set ZAR_CHROMIUM)');
-}
+const serve = (dir) => tools.serve(dir, { pages: {
+  '/blank.html': '<!doctype html><html><head><title>blank</title></head><body></body></html>',
+  '/floor.html': FloorPage,
+} });
 
 // The browser's processes: every descendant of this one (which itself only serves and
 // drives), found through /proc.
@@ -195,11 +164,7 @@ function moving(page, [x, y], dx, dy, span) {
 }
 
 async function withBrowser(run) {
-  const browser = await chromium.launch({
-    executablePath: findChromium(), headless: true,
-    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync'],
-  });
+  const browser = await chromium.launch({ executablePath: tools.findChromium(), headless: true, args: tools.ChromiumArgs });
   try {
     const context = await browser.newContext({ viewport: { width: 800, height: 620 }, deviceScaleFactor: 1 });
     await context.addInitScript(countTimersAndFrames);

@@ -1,9 +1,14 @@
 #include "app/program_icon.h"
 #include "app/startup.h"
+#include "editor/help_screen.h"
 #include "files/recovery_file.h"
 #include "platform/web/web_backend.h"
 
 int main(int argc, char** argv) {
+    std::string legend;
+    for (const zar::HelpLegendLine& line : zar::HelpLegend())
+        legend.append(line.keys).append("\t").append(line.meaning).append("\n");
+    zar::ShowWebLegend(legend);
     zar::InstallWebBackend(zar::ProgramIcon());
     // Beside the designs in the page's storage, which keeps it across reloads.
     zar::SetStateFolder("/zar/.state");

@@ -56,6 +56,7 @@ void ResetPlatform() {
     ResetMouseDriver();
     ClearKeyBuffer();
     ClearCloseRequest();
+    SetTextEntry(TextEntry::None);
     GraphResult();
     NoteCall("start-up");
 }

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/text_entry.h"
+
 namespace zar {
 
 // Thrown by a backend to end the program's run from deep inside it (the headless
@@ -61,6 +63,9 @@ public:
     // The size of the largest block that could be allocated for screen-save buffers.
     virtual std::size_t LargestFreeBlock() = 0;
 
+    // What the program takes as typed text changed (platform/text_entry.h).
+    virtual void TextEntryChanged(TextEntry entry) { (void)entry; }
+
     // Ends the program with the exit code; standard output is flushed first.
     [[noreturn]] virtual void Exit(int code) = 0;
 };
@@ -78,7 +83,7 @@ const char* LastCall();
 void SetTitle(const std::string& utf8);
 
 // The platform's part of a program reset: the mouse driver, the key buffer, a close
-// request and the graphics result. The installed backend stays.
+// request, the text taken and the graphics result. The installed backend stays.
 void ResetPlatform();
 
 }  // namespace zar

@@ -35,4 +35,11 @@ inline constexpr uint16_t HelpBackX = 500, HelpBackY = 450, HelpBackWidth = 70;
 // cursor.
 void DrawHelpPage();
 
+// The help in short, for a page that shows it beside the screen: each key and mouse
+// action with what it does. UTF-8, for the program never draws it.
+struct HelpLegendLine {
+    std::string_view keys, meaning;
+};
+std::span<const HelpLegendLine> HelpLegend();
+
 }  // namespace zar

@@ -4,6 +4,7 @@
 #include "gfx/graphics.h"
 #include "gfx/screen_extents.h"
 #include "platform/keyboard.h"
+#include "platform/text_entry.h"
 #include "ui/backgrounds.h"
 #include "ui/mouse.h"
 #include "ui/text_field.h"
@@ -61,6 +62,7 @@ bool NameDialog(std::string_view title, std::string_view prompt, std::string_vie
     BeginTextField(field);
     ShowMouse(true);
 
+    SetTextEntry(kind == FieldKind::Number ? TextEntry::Digits : TextEntry::Letters);
     Outcome outcome = Outcome::Open;
     while (outcome == Outcome::Open) {
         // Keys wait while the caret is shown, so nothing is drawn under it.
@@ -79,6 +81,7 @@ bool NameDialog(std::string_view title, std::string_view prompt, std::string_vie
             else if (Clicked(nicX, by, ButtonWidth)) outcome = Outcome::Cancelled;
         }
     }
+    SetTextEntry(TextEntry::None);
     bool accepted = outcome == Outcome::Accepted;
     if (accepted) {
         CloseDialog(d, okX, by);
@@ -156,6 +159,7 @@ Outcome SizeClick(SizeForm& f) {
 bool SizeDialog(uint8_t mode, std::string_view title, uint16_t& first, uint16_t& second) {
     SizeForm f = DrawSizeDialog(mode, title);
     ShowMouse(true);
+    SetTextEntry(TextEntry::Digits);
     Outcome outcome = Outcome::Open;
     while (outcome == Outcome::Open) {
         outcome = SizeKey(f);
@@ -164,6 +168,7 @@ bool SizeDialog(uint8_t mode, std::string_view title, uint16_t& first, uint16_t&
         Delay(100);
         outcome = SizeClick(f);
     }
+    SetTextEntry(TextEntry::None);
     const bool accepted = outcome == Outcome::Accepted;
     CloseDialog(f.d, accepted ? f.okX : f.nicX, f.by);
     if (accepted) {

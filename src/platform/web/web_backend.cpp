@@ -17,6 +17,7 @@
 #include "platform/mouse_driver.h"
 #include "platform/screen_picture.h"
 #include "platform/screen_scaling.h"
+#include "platform/text_entry.h"
 #include "platform/web/web_keys.h"
 
 // The page's side, in web_library.js.
@@ -34,6 +35,10 @@ void zar_web_set_title(const char* utf8);
 void zar_web_end(int code);
 // Makes the size x size RGBA picture the page's icon; the page keeps a copy.
 void zar_web_show_icon(const uint8_t* rgba, int size);
+// Whether the program takes typed text now, as a TextEntry.
+void zar_web_text_entry(int entry);
+// The legend of the program's keys and mouse actions, UTF-8 lines.
+void zar_web_show_legend(const char* lines);
 }
 
 namespace zar {
@@ -61,6 +66,7 @@ struct WebStatus {
     // waits it began (timed or until input); and the pixels the last frame put on the
     // canvas.
     uint32_t polls, delays, waits, pixelsPut;
+    int32_t textEntry;
 };
 
 class WebBackend final : public Backend {
@@ -78,6 +84,7 @@ public:
     void CursorVisibilityChanged(bool visible) override { arrowShown_ = visible; }
     void ShowTitle(const std::string& utf8) override { zar_web_set_title(utf8.c_str()); }
     std::size_t LargestFreeBlock() override { return std::size_t{1} << 30; }
+    void TextEntryChanged(TextEntry entry) override { zar_web_text_entry(static_cast<int>(entry)); }
     [[noreturn]] void Exit(int code) override;
 
     // The page's handlers, run while the program waits.
@@ -283,7 +290,8 @@ const WebStatus& WebBackend::Status() {
                polls_,
                delays_,
                waits_,
-               pixelsPut_};
+               pixelsPut_,
+               static_cast<int32_t>(CurrentTextEntry())};
     return status_;
 }
 
@@ -298,6 +306,8 @@ void InstallWebBackend(const WindowIcon& icon) {
     if (icon.size > 0 && icon.rgba.size() == static_cast<std::size_t>(icon.size) * icon.size * 4)
         zar_web_show_icon(icon.rgba.data(), icon.size);
 }
+
+void ShowWebLegend(const std::string& lines) { zar_web_show_legend(lines.c_str()); }
 
 }  // namespace zar
 

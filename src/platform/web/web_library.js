@@ -4,7 +4,7 @@
 // handler here runs while it sleeps in one, so they may call into it freely, as long as
 // nothing they call waits.
 mergeInto(LibraryManager.library, {
-  $ZarWeb__deps: ['$ZarStorage'],
+  $ZarWeb__deps: ['$ZarStorage', '$ZarTouch'],
   $ZarWeb__postset: 'ZarWeb.install();',
   $ZarWeb: {
     canvas: null,
@@ -13,10 +13,14 @@ mergeInto(LibraryManager.library, {
     imageData: null,
     frameRequested: false,
     framesDrawn: 0,
+    firstFrameMs: null,
     finishWait: null,
     ended: false,
     listeners: [],
     resizeObserver: null,
+    // What the program takes as typed text: 0 nothing, 1 digits, 2 letters (TextEntry).
+    textEntry: 0,
+    legend: [],
 
     install: function() {
       addOnPreRun(ZarStorage.mount);
@@ -27,7 +31,14 @@ mergeInto(LibraryManager.library, {
         synced: ZarStorage.synced,
         status: ZarWeb.status,
         screen: ZarWeb.screen,
+        typeText: ZarWeb.typeText,
+        typeKey: ZarWeb.typeKey,
+        legend: function() { return ZarWeb.legend; },
         onFilesChanged: null,
+        // Called with the TextEntry when what the program takes as typed text changes.
+        onTextEntry: null,
+        // Called with the legend's lines, [keys, meaning] each, when the program gives them.
+        onLegend: null,
       };
     },
 
@@ -52,7 +63,22 @@ mergeInto(LibraryManager.library, {
       } else {
         ZarWeb.listen(window, 'resize', ZarWeb.onResize);
       }
+      ZarWeb.watchPixelRatio();
+      canvas.focus({preventScroll: true});
       return true;
+    },
+
+    // A page moved to a screen of another density, or zoomed, keeps its CSS size.
+    watchPixelRatio: function() {
+      if (!window.matchMedia) return;
+      var query = window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+      var changed = function() {
+        query.removeEventListener('change', changed);
+        if (ZarWeb.ended) return;
+        ZarWeb.onResize();
+        ZarWeb.watchPixelRatio();
+      };
+      query.addEventListener('change', changed);
     },
 
     listen: function(target, type, handler) {
@@ -60,13 +86,18 @@ mergeInto(LibraryManager.library, {
       ZarWeb.listeners.push([target, type, handler]);
     },
 
-    // The canvas holds as many pixels as the device shows in its place.
+    // The canvas holds the screen at the whole factor of the device's pixels in its place,
+    // or the next one up: where its place is smaller, the browser scales it down
+    // smoothly, so that every screen pixel stays a square of its colour and no line one
+    // pixel wide vanishes.
     fitCanvas: function() {
       var canvas = ZarWeb.canvas;
       var box = canvas.getBoundingClientRect();
       var ratio = window.devicePixelRatio || 1;
-      var width = Math.max(1, Math.round(box.width * ratio));
-      var height = Math.max(1, Math.round(box.height * ratio));
+      var across = Math.min(box.width * ratio / 640, box.height * ratio / 480);
+      // A device's fractions of a pixel are no part of the factor.
+      var factor = Math.max(1, Math.ceil(across - 1 / 64));
+      var width = 640 * factor, height = 480 * factor;
       if (width === canvas.width && height === canvas.height) return false;
       canvas.width = width;
       canvas.height = height;
@@ -97,6 +128,8 @@ mergeInto(LibraryManager.library, {
         var r = rects + 4 * i;
         ZarWeb.context.putImageData(image, 0, 0, HEAP32[r], HEAP32[r + 1], HEAP32[r + 2], HEAP32[r + 3]);
       }
+      // Since the page's navigation began, for the start's bench.
+      if (ZarWeb.framesDrawn === 0) ZarWeb.firstFrameMs = performance.now();
       ZarWeb.framesDrawn++;
     },
 
@@ -118,14 +151,22 @@ mergeInto(LibraryManager.library, {
       if (ZarWeb.ended) return;
       if (e.type === 'pointerdown') {
         ZarWeb.canvas.setPointerCapture(e.pointerId);
-        ZarWeb.canvas.focus();
+        ZarWeb.canvas.focus({preventScroll: true});
         e.preventDefault();
       }
+      if (e.pointerType === 'touch' || e.pointerType === 'pen') {
+        ZarTouch.onPointer(e);
+        return;
+      }
+      ZarWeb.point(e.clientX, e.clientY, e.type === 'pointercancel' ? 0 : e.buttons & 7);
+    },
+
+    // The pointer at a point of the page, with the buttons (1 left, 2 right) held there.
+    point: function(clientX, clientY, buttons) {
       var canvas = ZarWeb.canvas;
       var box = canvas.getBoundingClientRect();
-      var x = Math.floor((e.clientX - box.left) * canvas.width / Math.max(box.width, 1));
-      var y = Math.floor((e.clientY - box.top) * canvas.height / Math.max(box.height, 1));
-      var buttons = e.type === 'pointercancel' ? 0 : e.buttons & 7;
+      var x = Math.floor((clientX - box.left) * canvas.width / Math.max(box.width, 1));
+      var y = Math.floor((clientY - box.top) * canvas.height / Math.max(box.height, 1));
       Module['_zar_web_pointer'](x, y, buttons);
       ZarWeb.wake();
     },
@@ -134,15 +175,36 @@ mergeInto(LibraryManager.library, {
       if (ZarWeb.ended) return;
       // Keys typed into the page's own controls are theirs.
       if (e.target && e.target.closest && e.target.closest('input, select, textarea, button, a')) return;
-      var text = Module['_zar_web_key_text']();
-      stringToUTF8(e.code || '', text, 64);
-      stringToUTF8(e.key || '', text + 64, 64);
       var modifiers = (e.altKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.metaKey ? 4 : 0) |
                       (e.getModifierState && e.getModifierState('AltGraph') ? 8 : 0);
-      if (Module['_zar_web_key'](modifiers) > 0) {
-        e.preventDefault();
-        ZarWeb.wake();
-      }
+      if (ZarWeb.key(e.code || '', e.key || '', modifiers)) e.preventDefault();
+    },
+
+    // Gives the program a key as the DOM names it; true when the program takes it.
+    key: function(code, key, modifiers) {
+      if (ZarWeb.ended) return false;
+      var text = Module['_zar_web_key_text']();
+      stringToUTF8(code, text, 64);
+      stringToUTF8(key, text + 64, 64);
+      if (Module['_zar_web_key'](modifiers) === 0) return false;
+      ZarWeb.wake();
+      return true;
+    },
+
+    // Text from an on-screen keyboard, character by character as if typed; returns how
+    // many characters the program took. A field holds 20 at most, so a long paste is
+    // cut rather than queued whole.
+    typeText: function(text) {
+      var taken = 0;
+      Array.from(String(text)).slice(0, 64).forEach(function(ch) {
+        if (ZarWeb.key('', ch, 0)) taken++;
+      });
+      return taken;
+    },
+
+    // A named key ('Enter', 'Backspace', 'Tab', 'Escape') from an on-screen keyboard.
+    typeKey: function(code) {
+      return ZarWeb.key(String(code), String(code), 0);
     },
 
     // Waiting
@@ -150,7 +212,7 @@ mergeInto(LibraryManager.library, {
     // Resolves at the next input or after ms milliseconds; with a negative ms at the next
     // input only, and no timer is set.
     nextInput: function(ms) {
-      return new Promise(function(resolve) {
+      var next = new Promise(function(resolve) {
         var timer = ms >= 0 ? setTimeout(finish, ms) : null;
         function finish() {
           if (timer !== null) clearTimeout(timer);
@@ -159,6 +221,8 @@ mergeInto(LibraryManager.library, {
         }
         ZarWeb.finishWait = finish;
       });
+      ZarTouch.onWait();
+      return next;
     },
 
     wake: function() {
@@ -192,6 +256,11 @@ mergeInto(LibraryManager.library, {
       link.href = picture.toDataURL('image/png');
     },
 
+    // The left presses the program has not taken yet.
+    leftPressesWaiting: function() {
+      return HEAP32[(Module['_zar_web_status']() >> 2) + 2];
+    },
+
     // For the page's test
 
     status: function() {
@@ -206,8 +275,11 @@ mergeInto(LibraryManager.library, {
         delays: HEAPU32[s + 11],
         waits: HEAPU32[s + 12],
         pixelsPut: HEAPU32[s + 13],
+        textEntry: HEAP32[s + 14],
+        touchSigns: ZarTouch.signsShown,
         frameRequested: ZarWeb.frameRequested,
         framesDrawn: ZarWeb.framesDrawn,
+        firstFrameMs: ZarWeb.firstFrameMs,
         ended: ZarWeb.ended,
       };
     },
@@ -230,6 +302,23 @@ mergeInto(LibraryManager.library, {
   zar_web_show_icon__deps: ['$ZarWeb'],
   zar_web_show_icon: function(rgba, size) {
     ZarWeb.showIcon(rgba, size);
+  },
+
+  zar_web_text_entry__deps: ['$ZarWeb'],
+  zar_web_text_entry: function(entry) {
+    ZarWeb.textEntry = entry;
+    var page = Module['zarPage'];
+    if (page.onTextEntry) page.onTextEntry(entry);
+  },
+
+  // Each line a key or mouse action and what it does, split by a tab.
+  zar_web_show_legend__deps: ['$ZarWeb'],
+  zar_web_show_legend: function(lines) {
+    ZarWeb.legend = UTF8ToString(lines).split('\n').filter(Boolean).map(function(line) {
+      return line.split('\t');
+    });
+    var page = Module['zarPage'];
+    if (page.onLegend) page.onLegend(ZarWeb.legend);
   },
 
   zar_web_wait__deps: ['$ZarWeb'],
