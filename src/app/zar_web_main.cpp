@@ -1,6 +1,6 @@
 #include "app/program_icon.h"
 #include "app/startup.h"
-#include "editor/help_screen.h"
+#include "render/help_page.h"
 #include "files/recovery_file.h"
 #include "platform/web/web_backend.h"
 

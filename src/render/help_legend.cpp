@@ -1,4 +1,4 @@
-#include "editor/help_screen.h"
+#include "render/help_page.h"
 
 namespace zar {
 namespace {

@@ -6,7 +6,7 @@
 #include <cctype>
 #include <string>
 
-#include "editor/help_screen.h"
+#include "render/help_page.h"
 #include "editor/paper_command.h"
 #include "editor/run_helpers.h"
 #include "platform/web/web_keys.h"
