@@ -10,9 +10,10 @@ source scripts/setup.sh
 setup_zar tests
 jobs=$(nproc 2>/dev/null || echo 2)
 ctest --test-dir build --output-on-failure -j"$jobs"
-# The window without the X11 link, as it is built where there is no X11.
+# The window without the X11 link, as it is built where there is no X11, and shown by it.
 cmake -S . -B build-no-x11 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZAR_X11_LINK=OFF >/dev/null
-cmake --build build-no-x11 -j"$jobs" --target zar
+cmake --build build-no-x11 -j"$jobs" --target zar zar-script zar-render zar-icons
+ctest --test-dir build-no-x11 --output-on-failure -R '^shell_real_window$'
 if [ "${ZAR_SKIP_SANITIZERS:-}" != 1 ]; then
     cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DZAR_SANITIZE=ON >/dev/null
     cmake --build build-sanitize -j"$jobs"
