@@ -26,8 +26,8 @@ setup_zar() {
     local packages=(g++ cmake make pkg-config libsdl2-dev libx11-dev libxext-dev libpng-dev
                     libcairo2-dev fonts-dejavu-core)
     if [ "$what" = tests ]; then
-        # The paper's pages read back as pixels and as text.
-        packages+=(poppler-utils)
+        # The paper's pages read back as pixels and as text, and the SVG checked as XML.
+        packages+=(poppler-utils libxml2-utils)
         # The real window, the installed desktop entry, metainfo, file type and package,
         # the fuzzers.
         packages+=(libgtest-dev xvfb xdotool x11-apps x11-utils imagemagick
