@@ -9,7 +9,6 @@
 #include "editor/event_loop.h"
 #include "editor/file_commands.h"
 #include "editor/main_menu_commands.h"
-#include "editor/new_room.h"
 #include "editor/recovery_offer.h"
 #include "files/file_names.h"
 #include "files/file_replacement.h"

@@ -1,8 +1,10 @@
+#include <string>
+
 #include "app/program_icon.h"
 #include "app/startup.h"
-#include "render/help_page.h"
 #include "files/recovery_file.h"
 #include "platform/web/web_backend.h"
+#include "render/help_page.h"
 
 int main(int argc, char** argv) {
     std::string legend;

@@ -17,14 +17,12 @@
 namespace zar {
 namespace {
 
-// A box's text holds 54 characters: a longer name is cut to fit before the mark.
-constexpr std::size_t LongestText = 54;
-
+// A name too long for the box is cut to fit before the mark.
 std::string Question(const std::string& designPath) {
     if (designPath.empty()) return std::string("Obnovit neuložený nový návrh ?"_cp);
     const std::string_view asked = "Obnovit neuložené změny návrhu "_cp, mark = " ?";
     std::string name = Utf8ToCp852Shown(std::filesystem::path(designPath).filename().string());
-    const std::size_t room = LongestText - asked.size() - mark.size();
+    const std::size_t room = BoxTextLimit - asked.size() - mark.size();
     if (name.size() > room) name = name.substr(0, room - 3) + "...";
     return std::string(asked) + name + std::string(mark);
 }

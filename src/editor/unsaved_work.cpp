@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include "files/design_file.h"
@@ -15,33 +16,36 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 
 struct Work {
-    // The design the rest is about: its name, and its file's full path (empty while it
-    // has no name).
-    bool named = false;
+    // The design the rest is about: its name, and its file's full path (both empty while
+    // it has no name; a named design's name never is).
     std::string baseName, path;
     Bytes seen;  // the design after the last turn; empty while there is no room
-    bool savedKnown = false;
-    Bytes saved;  // the design as last opened or saved
+    Bytes saved;  // the design as last opened or saved; empty while that is not known
     FileStamp file;  // its file then
     std::string title;  // as last shown
 };
 
 Work work;
 
+bool Named() { return !work.baseName.empty(); }
+
 Bytes DesignNow() { return TheDesign.room.RoomExists ? DesignFileBytes() : Bytes{}; }
 
 // A design under another name (a new room, a name given) has nothing saved yet.
 void FollowName() {
     const Room& room = TheDesign.room;
-    if (room.DesignNamed == work.named && (!room.DesignNamed || room.DesignFileName == work.baseName)) return;
-    work.named = room.DesignNamed;
-    work.baseName = room.DesignNamed ? room.DesignFileName : std::string();
-    work.path = room.DesignNamed ? DesignFilePath(work.baseName) : std::string();
-    work.savedKnown = false;
+    const std::string_view name = room.DesignNamed ? std::string_view(room.DesignFileName) : std::string_view();
+    if (name == work.baseName) return;
+    work.baseName = name;
+    work.path = Named() ? DesignFilePath(work.baseName) : std::string();
+    work.saved.clear();
     work.file = {};
 }
 
-bool SavedDesign(const Bytes& design) { return work.named && work.savedKnown && design == work.saved; }
+bool SavedDesign(const Bytes& design) { return Named() && !work.saved.empty() && design == work.saved; }
+
+// The named design differs from its file as last opened or saved.
+bool UnsavedChanges() { return Named() && !SavedDesign(work.seen); }
 
 // What the design's file holds, as the editor would hold it once opened.
 bool FileDesign(Bytes& out) {
@@ -67,16 +71,12 @@ void ShowTitle() {
 void DesignOpened(const FileStamp& file) {
     FollowName();
     work.seen = work.saved = DesignNow();
-    work.savedKnown = true;
     work.file = file;
 }
 
 void DesignSaved(const FileStamp& file) {
     const std::string before = work.path;
-    FollowName();
-    work.seen = work.saved = DesignNow();
-    work.savedKnown = true;
-    work.file = file;
+    DesignOpened(file);
     // Under a new name the work kept under the old one is saved too.
     if (before != work.path) RemoveRecoveryFile(before);
     RemoveRecoveryFile(work.path);
@@ -85,8 +85,8 @@ void DesignSaved(const FileStamp& file) {
 void DesignRestored(const std::string& recoveredFrom) {
     FollowName();
     work.seen = DesignNow();
-    work.file = work.named ? StampOf(work.path) : FileStamp{};
-    work.savedKnown = work.named && FileDesign(work.saved);
+    work.file = Named() ? StampOf(work.path) : FileStamp{};
+    if (!Named() || !FileDesign(work.saved)) work.saved.clear();
     // The design may have come back under another name (its folder gone, its file's
     // name in another case): the work moves to the recovery file of that one.
     if (recoveredFrom == work.path) HoldRecoveryFile(work.path);
@@ -108,12 +108,10 @@ void KeepUnsavedWork() {
     ShowTitle();
 }
 
-bool UnsavedChanges() { return work.named && !SavedDesign(work.seen); }
-
 FileStamp KnownDesignFile() { return work.file; }
 
 std::string WindowTitle() {
-    if (!work.named) return "(nový návrh) – ZAR";
+    if (!Named()) return "(nový návrh) – ZAR";
     const std::string name = work.path.empty() ? DesignFileName(work.baseName)
                                                : std::filesystem::path(work.path).filename().string();
     return Utf8Shown(name) + (UnsavedChanges() ? " *" : "") + " – ZAR";

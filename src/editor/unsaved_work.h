@@ -23,8 +23,6 @@ void DesignRestored(const std::string& recoveredFrom);
 // written to the recovery file (at most one write a turn, none while nothing changed),
 // and the title follows.
 void KeepUnsavedWork();
-// The named design differs from its file as last opened or saved.
-bool UnsavedChanges();
 // The design's file as this program last read or wrote it (for a restored design: as it
 // stood then); a save over a file that is no longer this one asks first.
 FileStamp KnownDesignFile();

@@ -21,6 +21,16 @@ long OntoPatch(long x, const std::string& label, long patchRight) {
     return x - std::max(0L, right - patchRight);
 }
 
+// A size in centimetres on its black patch, which is 8 high and 8 wide a digit plus 14;
+// the text starts textOffset into the patch and 3 above it.
+void SizeLabel(long patchX, long patchY, long textOffset, const std::string& digits) {
+    const long patchW = 8 * static_cast<long>(digits.size()) + 14;
+    FilledBox(static_cast<uint16_t>(patchX), static_cast<uint16_t>(patchY), static_cast<uint16_t>(patchW), 8, Black);
+    MoveTo(OntoPatch(patchX + textOffset, digits + " cm", patchX + patchW), patchY - 3);
+    OutText(digits);
+    OutText(" cm");
+}
+
 }  // namespace
 
 void DrawRoom(bool active) {
@@ -46,20 +56,9 @@ void DrawRoom(bool active) {
     OutTextXY(l - 7, t - 12, "0");
 
     // The width label ends near the top-right corner whatever its digit count.
-    std::string width = std::to_string(room.WidthCm);
-    long n = static_cast<long>(width.size());
-    FilledBox(static_cast<uint16_t>(l + w - 8 * n - 5), static_cast<uint16_t>(t - 9), static_cast<uint16_t>(8 * n + 14), 8,
-              Black);
-    MoveTo(OntoPatch(l + w - 8 * n - 3, width + " cm", l + w + 9), t - 12);
-    OutText(width);
-    OutText(" cm");
-
-    std::string length = std::to_string(room.HeightCm);
-    long m = static_cast<long>(length.size());
-    FilledBox(static_cast<uint16_t>(l - 9), static_cast<uint16_t>(t + h + 1), static_cast<uint16_t>(8 * m + 14), 8, Black);
-    MoveTo(OntoPatch(l - 8, length + " cm", l + 8 * m + 5), t + h - 2);
-    OutText(length);
-    OutText(" cm");
+    const std::string width = std::to_string(room.WidthCm);
+    SizeLabel(l + w - 8 * static_cast<long>(width.size()) - 5, t - 9, 2, width);
+    SizeLabel(l - 9, t + h + 1, 1, std::to_string(room.HeightCm));
 
     // Metre marks: the position is the real sum, rounded once, so marks do not drift.
     for (int i = 0; i <= room.WidthCm / 100; ++i) {

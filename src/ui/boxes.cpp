@@ -30,16 +30,14 @@ uint16_t BoxWidth(std::string_view title, std::string_view text, uint16_t least)
     return w < least ? least : w;
 }
 
-// Saves the covered area and draws the face, the title bar and the text.
-// The longest title and text whose box still fits the buffer that saves the screen under
-// it. The program's own texts are shorter; a name read from the disk may not be.
+// The longest title whose box still fits the buffer that saves the screen under it.
 constexpr std::size_t LongestTitle = 47;
-constexpr std::size_t LongestText = 54;
 
+// Saves the covered area and draws the face, the title bar and the text.
 BoxFrame OpenBox(std::string_view title, std::string_view text, uint16_t least, uint8_t barColour) {
     DiscardPendingKeys();
     title = title.substr(0, LongestTitle);
-    text = text.substr(0, LongestText);
+    text = text.substr(0, BoxTextLimit);
     BoxFrame box;
     box.w = BoxWidth(title, text, least);
     box.x = static_cast<uint16_t>(static_cast<uint16_t>(Extents.MaxX - box.w) / 2);

@@ -36,8 +36,10 @@ DialogFrame OpenDialog(uint16_t h, std::string_view title) {
     return d;
 }
 
-// The button at (bx, by) is shown pressed for a moment, then the screen comes back.
+// The on-screen keyboard goes with the dialog; the button at (bx, by) is shown pressed
+// for a moment, then the screen comes back.
 void CloseDialog(const DialogFrame& d, uint16_t bx, uint16_t by) {
+    SetTextEntry(TextEntry::None);
     ShowMouse(false);
     PressedLook(bx, by, ButtonWidth);
     Delay(100);
@@ -62,7 +64,7 @@ bool NameDialog(std::string_view title, std::string_view prompt, std::string_vie
     BeginTextField(field);
     ShowMouse(true);
 
-    SetTextEntry(kind == FieldKind::Number ? TextEntry::Digits : TextEntry::Letters);
+    SetTextEntry(TextEntry::Letters);
     Outcome outcome = Outcome::Open;
     while (outcome == Outcome::Open) {
         // Keys wait while the caret is shown, so nothing is drawn under it.
@@ -81,7 +83,6 @@ bool NameDialog(std::string_view title, std::string_view prompt, std::string_vie
             else if (Clicked(nicX, by, ButtonWidth)) outcome = Outcome::Cancelled;
         }
     }
-    SetTextEntry(TextEntry::None);
     bool accepted = outcome == Outcome::Accepted;
     if (accepted) {
         CloseDialog(d, okX, by);
@@ -168,7 +169,6 @@ bool SizeDialog(uint8_t mode, std::string_view title, uint16_t& first, uint16_t&
         Delay(100);
         outcome = SizeClick(f);
     }
-    SetTextEntry(TextEntry::None);
     const bool accepted = outcome == Outcome::Accepted;
     CloseDialog(f.d, accepted ? f.okX : f.nicX, f.by);
     if (accepted) {
