@@ -71,11 +71,6 @@ bool WriteProtected(const std::string& target) {
     return ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT;
 }
 
-bool RegularFile(const std::string& target) {
-    struct stat st;
-    return ::lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 // One replacement under way: begun, written, then committed or abandoned.
 class FileReplacement {
 public:
@@ -116,7 +111,7 @@ FileError FileReplacement::Begin() {
         // the old file.
         const bool folderClosed = errno == EACCES || errno == EPERM;
         temp_.clear();
-        if (!folderClosed || !RegularFile(target_)) return FileError::CannotCreate;
+        if (!folderClosed || !RegularEntry(target_)) return FileError::CannotCreate;
         fd_ = FileWriteCalls.rewrite(target_.c_str());
         if (fd_ < 0) return FileError::CannotCreate;
         inPlace_ = true;
@@ -206,7 +201,7 @@ void RemoveLeftoverTemporaries(const std::string& folder) {
     for (; !error && it != end; it.increment(error)) {
         const long pid = TempFileOwner(it->path().filename().string());
         if (pid == 0 || (pid != getpid() && ProcessRuns(pid))) continue;
-        if (RegularFile(it->path().string())) ::unlink(it->path().c_str());
+        if (RegularEntry(it->path().string())) ::unlink(it->path().c_str());
     }
 }
 
