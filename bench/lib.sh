@@ -9,7 +9,7 @@ bench_cleanup() {
     for ((i = ${#BENCH_PIDS[@]} - 1; i >= 0; i--)); do
         kill "${BENCH_PIDS[i]}" 2>/dev/null
     done
-    [ -n "${BENCH_WORK:-}" ] && rm -rf "$BENCH_WORK"
+    if [ -n "${BENCH_WORK:-}" ]; then rm -rf "$BENCH_WORK"; fi
 }
 trap bench_cleanup EXIT
 trap 'exit 1' INT TERM HUP
@@ -141,14 +141,17 @@ pss_kb() {
     for p in $(tree_pids "$1"); do cat /proc/"$p"/smaps_rollup 2>/dev/null; done | awk '$1 == "Pss:" {s += $2} END {printf "%.0f\n", s}'
 }
 
-now_ms() { date +%s%3N; }
+# The time now into the variable named, in microseconds or milliseconds: bash's own
+# clock, read without starting a process, so that timing a loop adds nothing to it.
+now_us() { printf -v "$1" %s "${EPOCHREALTIME/[^0-9]/}"; }
+now_ms() { now_us "$1"; printf -v "$1" %s "$((${!1} / 1000))"; }
 
 # Starts PROGRAM -n in BENCH_WORK with its counts in the stats file NAME there; sets pid,
 # and ms, the time from the start to its first presented frame.
 first_frame() {
     local stats=$BENCH_WORK/stats.$2 t0 fp
     rm -f "$stats"
-    t0=$(now_ms)
+    now_ms t0
     (cd "$BENCH_WORK" && XDG_STATE_HOME=$BENCH_WORK/state ZAR_STATS=$stats exec "$1" -n >/dev/null 2>&1) &
     pid=$!
     BENCH_PIDS+=("$pid")
@@ -175,9 +178,9 @@ measure() {
     local c0 w0 t0 x0 c1 w1 t1 x1 s0=() s1=()
     for k in presents waits delays polls; do s0+=("$(stat_count "$stats" $k)"); done
     x0=0 x1=0
-    c0=$(cpu_ns "$pid"); w0=$(wakeups "$pid"); [ -n "$XVFB_PID" ] && x0=$(cpu_ns "$XVFB_PID"); t0=$(now_ms)
+    c0=$(cpu_ns "$pid"); w0=$(wakeups "$pid"); [ -n "$XVFB_PID" ] && x0=$(cpu_ns "$XVFB_PID"); now_ms t0
     sleep "$seconds"
-    w1=$(wakeups "$pid"); c1=$(cpu_ns "$pid"); [ -n "$XVFB_PID" ] && x1=$(cpu_ns "$XVFB_PID"); t1=$(now_ms)
+    w1=$(wakeups "$pid"); c1=$(cpu_ns "$pid"); [ -n "$XVFB_PID" ] && x1=$(cpu_ns "$XVFB_PID"); now_ms t1
     for k in presents waits delays polls; do s1+=("$(stat_count "$stats" $k)"); done
     awk -v c="$((c1 - c0))" -v w="$((w1 - w0))" -v ms="$((t1 - t0))" -v x="$((x1 - x0))" \
         -v p="$((s1[0] - s0[0]))" -v wt="$((s1[1] - s0[1]))" -v d="$((s1[2] - s0[2]))" -v pl="$((s1[3] - s0[3]))" \

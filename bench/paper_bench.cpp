@@ -15,9 +15,7 @@
 #include <vector>
 
 #include "bench/best_time.h"
-#include "files/design_file.h"
 #include "fuzz/sample_designs.h"
-#include "gfx/screen_extents.h"
 #include "model/design.h"
 #include "paper/paper_file.h"
 #include "script/headless_session.h"
@@ -70,15 +68,10 @@ int main(int argc, char** argv) {
 
     // The design as a file would bring it, so that the process reads the same one.
     samples::FullDesign();
-    DesignFileContents contents;
-    if (WriteDesignFile("full") != FileError::None || ReadDesignFile("full", contents) != FileError::None) {
+    if (!samples::ThroughTheFile("full")) {
         std::fprintf(stderr, "paper-bench: the full design did not go through its file\n");
         return 1;
     }
-    ResetModel();
-    SetScreenExtents(639, 479);
-    TakeDesign(contents);
-    TheDesign.room.RoomExists = true;
     TheDesign.room.DesignNamed = true;
     TheDesign.room.DesignFileName = "full";
 

@@ -15,10 +15,7 @@
 #include <vector>
 
 #include "bench/best_time.h"
-#include "files/design_file.h"
 #include "fuzz/sample_designs.h"
-#include "gfx/screen_extents.h"
-#include "model/design.h"
 #include "render/print_view.h"
 #include "render/toolbar.h"
 #include "script/headless_session.h"
@@ -28,20 +25,6 @@ namespace {
 using namespace zar;
 using bench::MsPer;
 using namespace zar::samples;
-
-// Saves the design and puts it back through the loader, so that what is timed is a
-// design the program accepts from a file.
-bool ThroughTheFile(const char* baseName) {
-    if (WriteDesignFile(baseName) != FileError::None) return false;
-    DesignFileContents contents;
-    if (ReadDesignFile(baseName, contents) != FileError::None) return false;
-    ResetModel();
-    SetScreenExtents(639, 479);
-    TakeDesign(contents);
-    TheDesign.room.RoomExists = true;
-    return true;
-}
-
 
 }  // namespace
 
@@ -99,12 +82,7 @@ int main(int argc, char** argv) {
         for (const auto& file : files) {
             std::error_code error;
             std::filesystem::copy_file(file, "case.rzv", std::filesystem::copy_options::overwrite_existing, error);
-            DesignFileContents contents;
-            if (error || ReadDesignFile("case", contents) != FileError::None) continue;
-            ResetModel();
-            SetScreenExtents(639, 479);
-            TakeDesign(contents);
-            TheDesign.room.RoomExists = true;
+            if (error || !FromTheFile("case")) continue;
             timed.push_back({std::max(MsPer(RedrawScreen, 0.01), MsPer(DrawPrintView, 0.01)), file.string()});
         }
         std::sort(timed.begin(), timed.end(), [](const Timed& a, const Timed& b) { return a.ms > b.ms; });

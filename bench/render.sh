@@ -10,12 +10,8 @@ set -u
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
 [ $# -gt 0 ] || set -- ./build/zar-render
-renders=()
-for r in "$@"; do
-    r=$(realpath "$r")
-    [ -x "$r" ] || { echo "no program at $r" >&2; exit 1; }
-    renders+=("$r")
-done
+bench_zars "$@"
+renders=("${zars[@]}")
 ROUNDS=${ROUNDS:-5}
 D=${SECONDS_PER_FIGURE:-2}
 BENCH_WORK=$(mktemp -d)
@@ -31,14 +27,14 @@ design=$BENCH_WORK/designs/sample-full.rzv
 # Designs a second: renders one after another for D seconds.
 rate() {
     local n=0 t0 t1
-    t0=$(date +%s%N)
+    now_us t0
     t1=$t0
-    while [ $((t1 - t0)) -lt $((D * 1000000000)) ]; do
+    while [ $((t1 - t0)) -lt $((D * 1000000)) ]; do
         "$@" >/dev/null 2>&1 || { echo "failed: $*" >&2; exit 1; }
         n=$((n + 1))
-        t1=$(date +%s%N)
+        now_us t1
     done
-    awk -v n="$n" -v ns="$((t1 - t0))" 'BEGIN { printf "%.1f\n", n / (ns / 1e9) }'
+    awk -v n="$n" -v us="$((t1 - t0))" 'BEGIN { printf "%.1f\n", n / (us / 1e6) }'
 }
 
 cd "$BENCH_WORK" || exit 1

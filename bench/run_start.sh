@@ -19,8 +19,7 @@ BENCH_WORK=$(mktemp -d)
 "$RUN" --version >/dev/null || { echo "$RUN --version failed" >&2; exit 1; }
 [ -x "$ZAR" ] || { echo "no program at $ZAR" >&2; exit 1; }
 bench_xvfb
-
-now_us() { echo "${EPOCHREALTIME/[^0-9]/}"; }
+results=$BENCH_WORK/results
 
 # first_frame (lib.sh), then the program ended.
 frame() {
@@ -32,26 +31,27 @@ frame() {
 # Runs COMMAND --version; sets us, its whole time in microseconds.
 version() {
     local t0
-    t0=$(now_us)
+    now_us t0
     "$1" --version >/dev/null
-    us=$(($(now_us) - t0))
+    now_us us
+    us=$((us - t0))
 }
 
-median() { printf '%s\n' "$@" | sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
-
-zar_frame=() run_frame=() zar_version=() run_version=()
+# A line a round for each figure: "frame PROGRAM_MS RUN_SH_MS", "version PROGRAM_US RUN_SH_US".
 for ((i = 1; i <= ROUNDS; i++)); do
-    frame "$ZAR" "zar.$i"; zar_frame+=("$ms")
-    frame "$RUN" "run.$i"; run_frame+=("$ms")
-    version "$ZAR"; zar_version+=("$us")
-    version "$RUN"; run_version+=("$us")
+    frame "$ZAR" "zar.$i"; zar_ms=$ms
+    frame "$RUN" "run.$i"; run_ms=$ms
+    version "$ZAR"; zar_us=$us
+    version "$RUN"; run_us=$us
+    echo "frame $zar_ms $run_ms" >>"$results"
+    echo "version $zar_us $run_us" >>"$results"
 done
-zf=$(median "${zar_frame[@]}"); rf=$(median "${run_frame[@]}")
-zv=$(median "${zar_version[@]}"); rv=$(median "${run_version[@]}")
+read -r _ zf rf < <(medians <"$results" | grep '^frame ')
+read -r _ zv rv < <(medians <"$results" | grep '^version ')
 echo "run.sh: $RUN (nothing changed since its last build), program: $ZAR"
 awk -v z="$zf" -v r="$rf" -v n="$ROUNDS" \
     'BEGIN { printf "first frame: program %s ms, run.sh %s ms: run.sh adds %s ms (medians of %d)\n", z, r, r - z, n }'
-echo "  program: ${zar_frame[*]}"
-echo "  run.sh:  ${run_frame[*]}"
+echo "  program: $(awk '$1 == "frame" {print $2}' "$results" | paste -sd' ')"
+echo "  run.sh:  $(awk '$1 == "frame" {print $3}' "$results" | paste -sd' ')"
 awk -v z="$zv" -v r="$rv" -v n="$ROUNDS" \
     'BEGIN { printf "--version:   program %.1f ms, run.sh %.1f ms: run.sh adds %.1f ms (medians of %d)\n", z / 1000, r / 1000, (r - z) / 1000, n }'

@@ -5,6 +5,7 @@
 # Usage: bench/soak.sh N [JOBS, default 2] [FIRST-SEED, default 1] [BUILD-DIR, default build-sanitize]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source bench/lib.sh
 export LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan-suppressions.txt:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 n=${1:?usage: bench/soak.sh N [JOBS] [FIRST-SEED] [BUILD-DIR]}
 jobs=${2:-2}
@@ -16,7 +17,7 @@ build=$(realpath "$build")
 work="$build/soak-run"
 rm -rf "$work"
 mkdir -p "$work"
-start=$(date +%s.%N)
+now_us start
 pids=()
 per=$(( (n + jobs - 1) / jobs ))
 for ((j = 0; j < jobs; j++)); do
@@ -28,8 +29,8 @@ for ((j = 0; j < jobs; j++)); do
 done
 status=0
 for p in "${pids[@]}"; do wait "$p" || status=1; done
-end=$(date +%s.%N)
+now_us end
 cat "$work"/*.log
-awk -v n="$n" -v s="$start" -v e="$end" 'BEGIN { printf "soak: %d sessions in %.1f s (%.1f sessions/s)%s\n", n, e - s, n / (e - s), "" }'
+awk -v n="$n" -v us="$((end - start))" 'BEGIN { s = us / 1e6; printf "soak: %d sessions in %.1f s (%.1f sessions/s)%s\n", n, s, n / s, "" }'
 [ "$status" -eq 0 ] || echo "soak: sessions failed; kept under $work"
 exit $status

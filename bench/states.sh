@@ -20,8 +20,8 @@ ROUNDS=${ROUNDS:-1}
 BENCH_WORK=$(mktemp -d)
 bench_xvfb
 results=$BENCH_WORK/results
-floor=$BENCH_WORK/wakeup-floor
-c++ -O2 -o "$floor" "$here/wakeup_floor.cpp" -lX11 || exit 1
+bench_helper wakeup_floor libx11-dev -lX11
+floor=$helper
 
 win=
 zar_pid=

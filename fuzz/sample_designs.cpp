@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "files/design_file.h"
 #include "gfx/cp852.h"
 #include "gfx/screen_extents.h"
 #include "model/design.h"
@@ -102,6 +103,20 @@ void CrossingSwingsDesign() {
         TheDesign.doors[AppendItem(TheDesign.doors)] = p;
     }
     TheDesign.room.RoomExists = true;
+}
+
+bool FromTheFile(const std::string& baseName) {
+    DesignFileContents contents;
+    if (ReadDesignFile(baseName, contents) != FileError::None) return false;
+    ResetModel();
+    SetScreenExtents(639, 479);
+    TakeDesign(contents);
+    TheDesign.room.RoomExists = true;
+    return true;
+}
+
+bool ThroughTheFile(const std::string& baseName) {
+    return WriteDesignFile(baseName) == FileError::None && FromTheFile(baseName);
 }
 
 }  // namespace zar::samples

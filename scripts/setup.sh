@@ -28,10 +28,11 @@ setup_zar() {
     if [ "$what" = tests ]; then
         # The paper's pages read back as pixels and as text, and the SVG checked as XML.
         packages+=(poppler-utils libxml2-utils)
-        # The real window, the installed desktop entry, metainfo, file type and package,
-        # the fuzzers.
+        # The real window, the installed desktop entry, metainfo, file type and package
+        # (cpack's DEB generator needs dpkg-dev and file to find the libraries it
+        # depends on), the fuzzers.
         packages+=(libgtest-dev xvfb xdotool x11-apps x11-utils imagemagick
-                   desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl dpkg-dev man-db
+                   desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl dpkg-dev file man-db
                    lintian clang-14 libclang-rt-14-dev)
     fi
     install_missing "${packages[@]}"

@@ -12,9 +12,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string svg = zar::IconSvg(zar::IconTable[zar::DesktopIcon]);
-    zar::FileReplacement out(argv[1]);
-    if (out.Begin() != zar::FileError::None || !out.Write(svg.data(), svg.size()) ||
-        out.Commit() != zar::FileError::None) {
+    if (zar::ReplaceFile(argv[1], svg) != zar::FileError::None) {
         std::fprintf(stderr, "zar-page-icon: cannot write %s\n", argv[1]);
         return 1;
     }

@@ -28,8 +28,8 @@ void PaperCommand() {
     const std::string baseName = room.DesignNamed ? room.DesignFileName : "x";
     const std::string fileName = NameInDirectory(baseName, PaperExtension);
     if (OverwriteRefused(fileName)) return;
-    if (Registered.write(fileName) != FileError::None) {
-        MessageBox("Chyba"_cp, "Soubor nelze uložit."_cp);
+    if (const FileError error = Registered.write(fileName); error != FileError::None) {
+        MessageBox("Chyba"_cp, PictureFileMessage(error));
         return;
     }
     if (ConfirmMode)

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <memory>
 #include <vector>
 
 #include "files/file_names.h"
@@ -24,11 +23,6 @@ using Record = PlanItemBytes;
 // The header's word offsets.
 constexpr std::size_t FirstSizeAt = 0, SecondSizeAt = 2, WindowCountAt = 8, VersionAt = 10, FurnitureCountAt = 12,
                       DoorCountAt = 14;
-
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
 
 // Held while a save looks at the file and puts its own in place. Where the system has no
 // such lock (some network file systems), the save goes on without it.
@@ -126,12 +120,17 @@ FileError WriteDesignFileOver(std::string_view baseName, const FileStamp* expect
 }
 
 FileError ReadDesignFile(std::string_view baseName, DesignFileContents& out) {
-    const std::string name = DesignFileName(baseName);
-    if (PlainBaseName(baseName) && SpecialFile(name)) return FileError::Unreadable;
-    File f(PlainBaseName(baseName) ? std::fopen(name.c_str(), "rb") : nullptr);
-    if (!f) return FileError::CannotOpen;
+    if (!PlainBaseName(baseName)) return FileError::CannotOpen;
+    OpenFile f;
+    if (const FileError error = OpenForReading(DesignFileName(baseName), f); error != FileError::None) return error;
     out.stamp = StampOf(f.get());
     return ReadDesign(f.get(), out);
+}
+
+FileError OpenForReading(const std::string& path, OpenFile& file) {
+    if (SpecialFile(path)) return FileError::Unreadable;
+    file.reset(std::fopen(path.c_str(), "rb"));
+    return file ? FileError::None : FileError::CannotOpen;
 }
 
 FileError ReadDesign(std::FILE* f, DesignFileContents& out) {

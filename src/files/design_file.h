@@ -4,6 +4,7 @@
 // editor turns a FileError into its message.
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,14 @@ FileError ReadDesignFile(std::string_view baseName, DesignFileContents& out);
 // The same from a file open for reading, from where it stands; what follows the last
 // record is left unread.
 FileError ReadDesign(std::FILE* file, DesignFileContents& out);
+// A file open for reading, closed when it goes.
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using OpenFile = std::unique_ptr<std::FILE, FileCloser>;
+// Opens the file for reading: Unreadable for a pipe, a socket or a device, whose opening
+// could wait forever for another program; CannotOpen when it cannot be opened.
+FileError OpenForReading(const std::string& path, OpenFile& file);
 // Fits the room, takes the lists over and recomputes the pixel sizes. The flags and
 // the file name are left to the caller.
 void TakeDesign(const DesignFileContents& contents);

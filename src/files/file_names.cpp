@@ -41,6 +41,8 @@ bool Unreplaceable(std::string_view fileName) {
     return !fileName.empty() && EntryType(fileName) != file_type::not_found && !FileOrLinkToOne(fileName);
 }
 
+bool RegularEntry(std::string_view fileName) { return EntryType(fileName) == file_type::regular; }
+
 bool SpecialFile(std::string_view fileName) {
     std::error_code error;
     const auto type = std::filesystem::status(std::filesystem::path(fileName), error).type();

@@ -14,6 +14,8 @@ bool FileExists(std::string_view fileName);
 // True when the name stands for an entry no save replaces: a directory, a pipe, a
 // socket, a device, or a symbolic link leading to one of them.
 bool Unreplaceable(std::string_view fileName);
+// A file itself stands under the name, not a link to one nor anything else.
+bool RegularEntry(std::string_view fileName);
 // A pipe, socket or device stands under the name: opening it could wait forever for
 // another program, so it is never opened as a design or picture file.
 bool SpecialFile(std::string_view fileName);

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstddef>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
@@ -70,16 +71,32 @@ bool WriteProtected(const std::string& target) {
     return ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT;
 }
 
-bool RegularFile(const std::string& target) {
-    struct stat st;
-    return ::lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
+// One replacement under way: begun, written, then committed or abandoned.
+class FileReplacement {
+public:
+    explicit FileReplacement(std::string target) : target_(std::move(target)) {}
+    ~FileReplacement() { Abandon(); }
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
 
-}  // namespace
+    // Creates the temporary file, or opens the old one to rewrite it in place.
+    FileError Begin();
+    // Writes all the bytes; a failure is kept for Commit to tell, and every later write
+    // then fails.
+    void Write(const void* bytes, std::size_t size);
+    // Flushes, closes and renames: None when the new file stands under the name.
+    FileError Commit();
 
-FileReplacement::FileReplacement(std::string target) : target_(std::move(target)) {}
+private:
+    void Abandon();
+    FileError WriteFailure() const;
 
-FileReplacement::~FileReplacement() { Abandon(); }
+    std::string target_, temp_;
+    int fd_ = -1;
+    bool inPlace_ = false;
+    bool failed_ = false;
+    int failure_ = 0;  // errno of the write or flush that failed
+};
 
 FileError FileReplacement::Begin() {
     WriteFailsPastSizeLimit();
@@ -94,7 +111,7 @@ FileError FileReplacement::Begin() {
         // the old file.
         const bool folderClosed = errno == EACCES || errno == EPERM;
         temp_.clear();
-        if (!folderClosed || !RegularFile(target_)) return FileError::CannotCreate;
+        if (!folderClosed || !RegularEntry(target_)) return FileError::CannotCreate;
         fd_ = FileWriteCalls.rewrite(target_.c_str());
         if (fd_ < 0) return FileError::CannotCreate;
         inPlace_ = true;
@@ -106,8 +123,8 @@ FileError FileReplacement::Begin() {
     return FileError::None;
 }
 
-bool FileReplacement::Write(const void* bytes, std::size_t size) {
-    if (fd_ < 0 || failed_) return false;
+void FileReplacement::Write(const void* bytes, std::size_t size) {
+    if (fd_ < 0 || failed_) return;
     const char* at = static_cast<const char*>(bytes);
     // A write may take fewer bytes than given (a signal, a file-size limit reached); the
     // rest goes in the next one, which then says why it cannot.
@@ -117,12 +134,11 @@ bool FileReplacement::Write(const void* bytes, std::size_t size) {
         if (n <= 0) {
             failed_ = true;
             failure_ = n < 0 ? errno : 0;
-            return false;
+            return;
         }
         at += n;
         size -= static_cast<std::size_t>(n);
     }
-    return true;
 }
 
 FileError FileReplacement::WriteFailure() const {
@@ -166,11 +182,17 @@ void FileReplacement::Abandon() {
     temp_.clear();
 }
 
-FileError ReplaceFile(const std::string& target, const std::vector<uint8_t>& bytes) {
+}  // namespace
+
+FileError ReplaceFile(const std::string& target, std::span<const uint8_t> bytes) {
     FileReplacement file(target);
     if (const FileError error = file.Begin(); error != FileError::None) return error;
     file.Write(bytes.data(), bytes.size());
     return file.Commit();
+}
+
+FileError ReplaceFile(const std::string& target, std::string_view bytes) {
+    return ReplaceFile(target, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
 }
 
 void RemoveLeftoverTemporaries(const std::string& folder) {
@@ -179,7 +201,7 @@ void RemoveLeftoverTemporaries(const std::string& folder) {
     for (; !error && it != end; it.increment(error)) {
         const long pid = TempFileOwner(it->path().filename().string());
         if (pid == 0 || (pid != getpid() && ProcessRuns(pid))) continue;
-        if (RegularFile(it->path().string())) ::unlink(it->path().c_str());
+        if (RegularEntry(it->path().string())) ::unlink(it->path().c_str());
     }
 }
 

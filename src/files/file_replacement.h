@@ -11,45 +11,22 @@
 // temporary file can be made (a directory the user may not write to), a file the user
 // may write to is rewritten in place, as a plain save does; only then can a failure
 // cost the old file, and the error says so.
-#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "files/file_error.h"
 
 namespace zar {
 
-class FileReplacement {
-public:
-    explicit FileReplacement(std::string target);
-    ~FileReplacement();
-    FileReplacement(const FileReplacement&) = delete;
-    FileReplacement& operator=(const FileReplacement&) = delete;
-
-    // Creates the temporary file, or opens the old one to rewrite it in place.
-    // CannotCreate when neither can be, when the user may not write to the file under
-    // the name, or when the name stands for something no save replaces (a directory, a
-    // pipe, a device).
-    FileError Begin();
-    // Writes all the bytes; false when that failed, and every later write then fails.
-    bool Write(const void* bytes, std::size_t size);
-    // Flushes, closes and renames: None when the new file stands under the name.
-    FileError Commit();
-
-private:
-    void Abandon();
-    FileError WriteFailure() const;
-
-    std::string target_, temp_;
-    int fd_ = -1;
-    bool inPlace_ = false;
-    bool failed_ = false;
-    int failure_ = 0;  // errno of the write or flush that failed
-};
-
-// The whole file at once.
-FileError ReplaceFile(const std::string& target, const std::vector<uint8_t>& bytes);
+// Writes the whole file at once: None when the new bytes stand under the name.
+// CannotCreate when no file could be begun, when the user may not write to the file
+// under the name, or when the name stands for something no save replaces (a
+// directory, a pipe, a device); otherwise the failure says whether the old file was
+// kept (Incomplete, NoSpace) or rewritten in place and lost (PartlyWritten).
+FileError ReplaceFile(const std::string& target, std::span<const uint8_t> bytes);
+FileError ReplaceFile(const std::string& target, std::string_view bytes);
 
 // Removes the temporary files that replacements of other runs left in the folder: those
 // of processes that no longer run, or of an earlier process with this one's number. For

@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <system_error>
 
 #include "files/file_names.h"
@@ -96,11 +95,6 @@ std::string RecoveryName(const std::string& designPath) {
 
 std::string InFolder(std::string_view name) { return (fs::path(stateFolder) / name).string(); }
 
-bool RegularFile(const fs::path& path) {
-    std::error_code error;
-    return fs::symlink_status(path, error).type() == fs::file_type::regular;
-}
-
 bool MakeFolder() {
     std::error_code error;
     const fs::path folder(stateFolder);
@@ -116,10 +110,6 @@ bool UsablePath(const std::string& path) {
     return path.size() < LongestPath && path.front() == '/' && path.find('\0') == std::string::npos &&
            HasExtension(p.filename().string(), DesignExtension);
 }
-
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
 
 }  // namespace
 
@@ -168,13 +158,13 @@ void RemoveRecoveryFile(const std::string& designPath) {
     const std::string file = InFolder(RecoveryName(designPath));
     if (file == heldFile) Release();
     // The same design open in another ZAR, changed there since: that work is its own.
-    if (RegularFile(file) && !HeldElsewhere(file)) ::unlink(file.c_str());
+    if (RegularEntry(file) && !HeldElsewhere(file)) ::unlink(file.c_str());
 }
 
 std::string RecoveryFileOf(const std::string& designPath) {
     if (stateFolder.empty()) return {};
     const std::string file = InFolder(RecoveryName(designPath));
-    return RegularFile(file) && !HeldElsewhere(file) ? file : std::string();
+    return RegularEntry(file) && !HeldElsewhere(file) ? file : std::string();
 }
 
 std::string LatestRecoveryFile() {
@@ -185,7 +175,7 @@ std::string LatestRecoveryFile() {
     fs::directory_iterator it(stateFolder, error), end;
     for (; !error && it != end; it.increment(error)) {
         const fs::path& path = it->path();
-        if (!HasExtension(path.filename().string(), DesignExtension) || !RegularFile(path) ||
+        if (!HasExtension(path.filename().string(), DesignExtension) || !RegularEntry(path.string()) ||
             HeldElsewhere(path.string()))
             continue;
         std::error_code timeError;
@@ -200,9 +190,8 @@ std::string LatestRecoveryFile() {
 }
 
 FileError ReadRecoveryFile(const std::string& file, RecoveredDesign& out) {
-    if (SpecialFile(file)) return FileError::Unreadable;
-    std::unique_ptr<std::FILE, FileCloser> f(std::fopen(file.c_str(), "rb"));
-    if (!f) return FileError::CannotOpen;
+    OpenFile f;
+    if (const FileError error = OpenForReading(file, f); error != FileError::None) return error;
     if (const FileError error = ReadDesign(f.get(), out.contents); error != FileError::None) return error;
     std::string path(LongestPath, '\0');
     path.resize(std::fread(path.data(), 1, path.size(), f.get()));

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "paper/plan_drawing.h"
+
 namespace zar {
 namespace {
 
@@ -13,7 +15,7 @@ constexpr double LongestName = 60;
 constexpr double FieldGap = 1.5;
 
 std::string SizeText(const PaperPiece& piece) {
-    std::string text = std::to_string(piece.widthCm) + " × " + std::to_string(piece.heightCm) + " cm";
+    std::string text = SizeLabel(piece.widthCm, piece.heightCm);
     if (!piece.inRoom) text += ", mimo místnost";
     return text;
 }

@@ -7,6 +7,12 @@ namespace {
 
 constexpr const char* FontFamily = "DejaVu Sans";
 
+void UseFont(cairo_t* cr, TextStyle style) {
+    cairo_select_font_face(cr, FontFamily, CAIRO_FONT_SLANT_NORMAL,
+                           style.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, style.size);
+}
+
 }  // namespace
 
 CairoContext ContextFor(cairo_surface_t* surface) {
@@ -22,12 +28,6 @@ CairoContext ContextFor(cairo_surface_t* surface) {
 CairoContext MeasuringContext() {
     const CairoSurface nowhere(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr));
     return ContextFor(nowhere.get());
-}
-
-void UseFont(cairo_t* cr, TextStyle style) {
-    cairo_select_font_face(cr, FontFamily, CAIRO_FONT_SLANT_NORMAL,
-                           style.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, style.size);
 }
 
 double PaperTextWidth(cairo_t* cr, TextStyle style, const std::string& text) {

@@ -23,6 +23,11 @@ struct TextRun {
     std::string text;  // UTF-8
 };
 
+// A rectangle on the page, millimetres.
+struct Box {
+    double x, y, w, h;
+};
+
 struct Canvas {
     cairo_t* cr;
     std::vector<TextRun> texts;
@@ -43,7 +48,15 @@ CairoContext ContextFor(cairo_surface_t* surface);
 // A context that draws nowhere, for measuring.
 CairoContext MeasuringContext();
 
-void UseFont(cairo_t* cr, TextStyle style);
+// The box added to the current path.
+inline void Rectangle(cairo_t* cr, const Box& b) { cairo_rectangle(cr, b.x, b.y, b.w, b.h); }
+// The current path drawn as a line `width` wide, black or grey (0 black, 1 white).
+inline void Stroke(cairo_t* cr, double width, double grey = 0) {
+    cairo_set_source_rgb(cr, grey, grey, grey);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
 double PaperTextWidth(cairo_t* cr, TextStyle style, const std::string& text);
 // Cut after a whole character and ended with "…" when wider than `width`.
 std::string Shortened(cairo_t* cr, TextStyle style, const std::string& text, double width);

@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "paper/page_canvas.h"
+
 namespace zar {
 namespace {
 
 // Lengths that come out exact on paper must not lose a line to rounding.
 constexpr double Slack = 1e-9;
-
-struct Area {
-    double x, y, w, h;
-};
 
 struct Legend {
     int columns = 0, rows = 0;
@@ -45,7 +43,7 @@ std::optional<PageLayout> FitAt(double roomWidthCm, double roomHeightCm, const T
     page.roomWidth = OnPaper(roomWidthCm, scale);
     page.roomHeight = OnPaper(roomHeightCm, scale);
 
-    const Area content{PageMargin, PageMargin, page.pageWidth - 2 * PageMargin, page.pageHeight - 2 * PageMargin};
+    const Box content{PageMargin, PageMargin, page.pageWidth - 2 * PageMargin, page.pageHeight - 2 * PageMargin};
     // The foot: the scale bar on the left, the title block on the right, whose name
     // may be cut to leave the bar its length.
     const double bar = OnPaper(200, scale) + needs.scaleBarWidth;
@@ -54,7 +52,7 @@ std::optional<PageLayout> FitAt(double roomWidthCm, double roomHeightCm, const T
     page.titleX = content.x + content.w - page.titleWidth;
     page.footY = content.y + content.h - FootHeight;
 
-    const Area above{content.x, content.y, content.w, content.h - FootHeight - Gap};
+    const Box above{content.x, content.y, content.w, content.h - FootHeight - Gap};
     const double near = DimensionRoom + WallBandMm;
     // A dimension's value is centred on its line and may be longer than a small room.
     const double planWidth = near + std::max(page.roomWidth + WallBandMm, (page.roomWidth + needs.widthLabel) / 2);

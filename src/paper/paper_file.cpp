@@ -93,13 +93,7 @@ PaperOutcome WritePaperFile(const std::string& fileName, PaperFormat format, con
         outcome.error = FileError::Incomplete;
         return outcome;
     }
-    FileReplacement file(fileName);
-    if ((outcome.error = file.Begin()) != FileError::None) return outcome;
-    if (!file.Write(bytes->data(), bytes->size())) {
-        outcome.error = FileError::Incomplete;
-        return outcome;
-    }
-    outcome.error = file.Commit();
+    outcome.error = ReplaceFile(fileName, *bytes);
     return outcome;
 }
 

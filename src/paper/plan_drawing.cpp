@@ -19,23 +19,11 @@ constexpr double LeastNumber = 1.2, TightPad = 0.3;
 // between that face and the lines that carry the room's corners out to it.
 constexpr double DimensionOffset = 6, ExtensionGap = 1, TickHalf = 0.9;
 
-struct Box {
-    double x, y, w, h;
-};
-
 Box Grown(const Box& b, double by) { return {b.x - by, b.y - by, b.w + 2 * by, b.h + 2 * by}; }
-
-void Rectangle(cairo_t* cr, const Box& b) { cairo_rectangle(cr, b.x, b.y, b.w, b.h); }
 
 void Segment(cairo_t* cr, double x1, double y1, double x2, double y2) {
     cairo_move_to(cr, x1, y1);
     cairo_line_to(cr, x2, y2);
-}
-
-void Stroke(cairo_t* cr, double width, double grey = 0) {
-    cairo_set_source_rgb(cr, grey, grey, grey);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
 }
 
 // The wall band's stipple, the screen's close dots at the band's scale: four pixels
@@ -265,6 +253,10 @@ void DrawDimensions(Canvas& canvas, const Box& room, const PlanOnPaper& plan) {
 }  // namespace
 
 std::string DimensionLabel(uint16_t cm) { return std::to_string(cm) + " cm"; }
+
+std::string SizeLabel(uint16_t widthCm, uint16_t heightCm) {
+    return std::to_string(widthCm) + " × " + std::to_string(heightCm) + " cm";
+}
 
 void DrawPlanOnPaper(Canvas& canvas, const PlanOnPaper& plan, const PageLayout& page) {
     cairo_t* cr = canvas.cr;

@@ -14,6 +14,8 @@ inline constexpr TextStyle DimensionText{3, false};
 
 // "450 cm", the text of a dimension line.
 std::string DimensionLabel(uint16_t cm);
+// "450 × 300 cm", a room's or a piece's size.
+std::string SizeLabel(uint16_t widthCm, uint16_t heightCm);
 
 void DrawPlanOnPaper(Canvas& canvas, const PlanOnPaper& plan, const PageLayout& page);
 

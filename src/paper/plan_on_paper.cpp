@@ -19,12 +19,13 @@ PaperOpening OpeningOf(const PlanItem& item, bool door) {
     return o;
 }
 
-}  // namespace
-
+// The design's name for the title: its file's base name, or a text saying it has none.
 std::string PlanTitle() {
     const Room& room = TheDesign.room;
     return room.DesignNamed ? PaperTextOfFileName(room.DesignFileName) : "Návrh bez jména";
 }
+
+}  // namespace
 
 PlanOnPaper CurrentPlan() {
     const Room& room = TheDesign.room;

@@ -35,7 +35,4 @@ struct PlanOnPaper {
 // that of its pixels; doors and windows keep theirs in centimetres.
 PlanOnPaper CurrentPlan();
 
-// The design's name for the title: its file's base name, or a text saying it has none.
-std::string PlanTitle();
-
 }  // namespace zar

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "paper/plan_drawing.h"
+
 namespace zar {
 namespace {
 
@@ -12,7 +14,7 @@ constexpr double Pad = 2, FrameLine = 0.35, BarHeight = 1.5;
 constexpr double NameLine = 6, RoomLine = 10.5, ScaleLine = 14, CaptionLine = 17.3;
 
 std::string RoomText(const PlanOnPaper& plan) {
-    return "Místnost " + std::to_string(plan.widthCm) + " × " + std::to_string(plan.heightCm) + " cm";
+    return "Místnost " + SizeLabel(plan.widthCm, plan.heightCm);
 }
 
 std::string ScaleAndPaper(int scale, Paper paper) {
@@ -43,20 +45,17 @@ void DrawFoot(Canvas& canvas, const PlanOnPaper& plan, const PageLayout& page, P
     const double x0 = PageMargin + PaperTextWidth(cr, BarText, BarLabels[0]) / 2;
     const double barTop = top + FootHeight - 2 - CapHeight * BarText.size - 1.5 - BarHeight;
     cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_rectangle(cr, x0, barTop, metre, BarHeight);
+    Rectangle(cr, {x0, barTop, metre, BarHeight});
     cairo_fill(cr);
-    cairo_rectangle(cr, x0 + FrameLine / 2, barTop + FrameLine / 2, 2 * metre - FrameLine, BarHeight - FrameLine);
-    cairo_set_line_width(cr, FrameLine);
-    cairo_stroke(cr);
+    Rectangle(cr, {x0 + FrameLine / 2, barTop + FrameLine / 2, 2 * metre - FrameLine, BarHeight - FrameLine});
+    Stroke(cr, FrameLine);
     for (int m = 0; m <= 2; ++m) {
         const std::string label = BarLabels[m];
         PutText(canvas, x0 + m * metre - PaperTextWidth(cr, BarText, label) / 2, top + FootHeight - 2, BarText, label);
     }
 
-    cairo_rectangle(cr, page.titleX + FrameLine / 2, top + FrameLine / 2, page.titleWidth - FrameLine,
-                    FootHeight - FrameLine);
-    cairo_set_line_width(cr, FrameLine);
-    cairo_stroke(cr);
+    Rectangle(cr, {page.titleX + FrameLine / 2, top + FrameLine / 2, page.titleWidth - FrameLine, FootHeight - FrameLine});
+    Stroke(cr, FrameLine);
     const double x = page.titleX + Pad, room = page.titleWidth - 2 * Pad;
     PutText(canvas, x, top + NameLine, NameText, Shortened(cr, NameText, plan.title, room));
     PutText(canvas, x, top + RoomLine, LineText, RoomText(plan));

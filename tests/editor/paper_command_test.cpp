@@ -11,12 +11,14 @@
 #include "editor/run_helpers.h"
 #include "files/design_file.h"
 #include "files/picture_fixture.h"
+#include "files/write_faults.h"
 #include "gfx/cp852.h"
 #include "paper/paper_file.h"
 #include "render/toolbar.h"
 #include "script/headless_session.h"
 #include "support/cases.h"
 #include "support/pdf_pages.h"
+#include "ui/modal_fixture.h"
 
 namespace zar {
 namespace {
@@ -160,6 +162,47 @@ TEST_F(PaperCommandRun, AFileThatCannotBeWrittenIsReportedAndNothingIsLeft) {
     EXPECT_EQ(Differences(Shot("back"), Shot("before")), 0);
     EXPECT_EQ(Files(), std::vector<std::string>{"x.pdf"});
     EXPECT_TRUE(std::filesystem::is_directory(dir / "x.pdf"));
+}
+
+// The box gives the reason the picture's export would give: a full disk, with the old
+// file kept, or an old file already lost where it had to be rewritten in place. The
+// run's snapshots would go through the failing calls too, so the box is read from the
+// screen while it waits.
+TEST(PaperWriteFault, TheBoxSaysWhyThePlanWasNotWritten) {
+    struct Case {
+        const char* name;
+        bool oldFile;       // a plan.pdf there before, asked about and replaced
+        bool folderClosed;  // no temporary file: the old file is rewritten in place
+        const char* says;
+    };
+    const Case cases[] = {
+        {"DiskFull", false, false, "Na disku není dost místa, soubor nebyl uložen."},
+        {"DiskFullOverAnOldFile", true, false, "Na disku není dost místa, soubor nebyl uložen."},
+        {"DiskFullInPlace", true, true, "Soubor se nepodařilo celý zapsat, je poškozen."},
+    };
+    const Bytes old{'o', 'l', 'd'};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDirectory dir;
+        HeadlessSession session(c.oldFile ? "wait 300\nkey enter\nwait 300" : "wait 300");
+        RegisterPaperExport(NativePaper);
+        FurnishedRoom();
+        TheDesign.room.DesignNamed = true;
+        TheDesign.room.DesignFileName = "plan";
+        if (c.oldFile) WriteBytes("plan.pdf", old);
+        FileWriteCalls.write = test::DiskFull;
+        if (c.folderClosed) FileWriteCalls.create = test::CreateRefused;
+        const bool boxOpen = StillOpen(PaperCommand);
+        ResetFiles();
+        EXPECT_TRUE(boxOpen) << "no box";
+        EXPECT_TRUE(ShowsBox(CopyScreen(), "Chyba"_cp, Utf8ToCp852(c.says)));
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(".")) names.push_back(entry.path().filename());
+        EXPECT_EQ(names, c.oldFile ? std::vector<std::string>{"plan.pdf"} : std::vector<std::string>{});
+        if (c.oldFile && !c.folderClosed) {
+            EXPECT_EQ(ReadBytes("plan.pdf"), old);
+        }
+    }
 }
 
 struct Nothing {

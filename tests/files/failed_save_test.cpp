@@ -21,6 +21,7 @@
 #include "file_fixture.h"
 #include "files/design_file.h"
 #include "files/write_calls.h"
+#include "files/write_faults.h"
 #include "gfx/cp852.h"
 #include "render/fixtures.h"
 #include "script/headless_session.h"
@@ -60,11 +61,7 @@ int RenameFails(const char*, const char*) {
     errno = EXDEV;
     return -1;
 }
-// No temporary file in a folder closed to the user, or on a full disk.
-int CreateRefused(const char*, mode_t) {
-    errno = EACCES;
-    return -1;
-}
+// No temporary file on a full disk.
 int CreateFindsNoSpace(const char*, mode_t) {
     errno = ENOSPC;
     return -1;

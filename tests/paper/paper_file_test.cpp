@@ -12,6 +12,7 @@
 
 #include "files/design_file.h"
 #include "files/file_error.h"
+#include "files/write_faults.h"
 #include "gfx/cp852.h"
 #include "model/design.h"
 #include "paper/paper_file.h"
@@ -125,6 +126,43 @@ TEST(PaperFile, AFileThatCannotBeWrittenLeavesNothingAndAnOlderOneAsItWas) {
     for (const auto& entry : std::filesystem::directory_iterator(".")) names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"old.pdf", "taken.svg"}));
+}
+
+// A write that fails says, as every other file's does, whether the old file was kept
+// (a full disk) or lost (rewritten in place, for want of a temporary file); zar-render
+// and Alt+P give their reasons from it.
+TEST(PaperFile, AFailedWriteSaysWhetherTheOlderFileWasKept) {
+    struct Case {
+        const char* name;
+        bool folderClosed;
+        FileError error;
+    };
+    const Case cases[] = {{"DiskFull", false, FileError::NoSpace}, {"DiskFullInPlace", true, FileError::PartlyWritten}};
+    const Bytes old{'o', 'l', 'd'};
+    struct Output {
+        const char* name;
+        PaperFormat format;
+    };
+    for (const auto& [name, format] : {Output{"plan.pdf", PaperFormat::Pdf}, Output{"plan.svg", PaperFormat::Svg}}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " " + name);
+            test::TestDirectory dir;
+            test::MeasuredDesign();
+            test::WriteBytes(name, old);
+            FileWriteCalls.write = test::DiskFull;
+            if (c.folderClosed) FileWriteCalls.create = test::CreateRefused;
+            const PaperOutcome outcome = WritePaperFile(name, format, {});
+            ResetFiles();
+            EXPECT_TRUE(outcome.fits);
+            EXPECT_EQ(outcome.error, c.error);
+            std::vector<std::string> names;
+            for (const auto& entry : std::filesystem::directory_iterator(".")) names.push_back(entry.path().filename());
+            EXPECT_EQ(names, std::vector<std::string>{name}) << "no temporary file left";
+            if (!c.folderClosed) {
+                EXPECT_EQ(test::ReadBytes(name), old);
+            }
+        }
+    }
 }
 
 TEST(PaperFile, TheSvgMeasuresInMillimetresOfThePaper) {
