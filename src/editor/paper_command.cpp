@@ -34,7 +34,7 @@ void PaperCommand() {
     }
     if (ConfirmMode)
         MessageBox("Informace"_cp, std::string("Plán 1:"_cp) + std::to_string(scale) +
-                                       std::string(" byl uložen jako "_cp) + Utf8ToCp852Shown(baseName) + ".PDF");
+                                       std::string(" byl uložen jako "_cp) + Utf8ToCp852Shown(fileName));
 }
 
 }  // namespace zar

@@ -79,7 +79,7 @@ TEST_F(PaperCommandRun, ANamedDesignGoesOnPaperUnderItsNameAndTheNoticeSaysSo) {
     FurnishedRoom();
     Named("plan");
     Run("key alt+p\nwait 800\nsnap notice\nkey enter\nwait 800\nsnap back\n", true);
-    EXPECT_TRUE(ShowsBox(Shot("notice"), "Informace"_cp, "Plán 1:50 byl uložen jako plan.PDF"_cp));
+    EXPECT_TRUE(ShowsBox(Shot("notice"), "Informace"_cp, "Plán 1:50 byl uložen jako plan.pdf"_cp));
     EXPECT_EQ(Differences(Shot("back"), Shot("before")), 0);
     ASSERT_EQ(Files(), std::vector<std::string>{"plan.pdf"});
     ExpectPlanAt(dir / "plan.pdf", 50);
@@ -89,7 +89,7 @@ TEST_F(PaperCommandRun, ANamedDesignGoesOnPaperUnderItsNameAndTheNoticeSaysSo) {
 TEST_F(PaperCommandRun, ADesignNeverSavedGoesToXPdfAndStaysWithoutAName) {
     FurnishedRoom();
     Run("key alt+p\nwait 800\nsnap notice\nkey enter\nwait 800\n", true);
-    EXPECT_TRUE(ShowsBox(Shot("notice"), "Informace"_cp, "Plán 1:50 byl uložen jako x.PDF"_cp));
+    EXPECT_TRUE(ShowsBox(Shot("notice"), "Informace"_cp, "Plán 1:50 byl uložen jako x.pdf"_cp));
     ASSERT_EQ(Files(), std::vector<std::string>{"x.pdf"});
     ExpectPlanAt(dir / "x.pdf", 50);
     EXPECT_NE(PdfText(dir / "x.pdf").find("Návrh bez jména"), std::string::npos);
@@ -130,6 +130,11 @@ TEST_P(PaperOverwrite, DecidesWhetherTheOldFileIsReplaced) {
     ASSERT_EQ(Files(), (std::vector<std::string>{c.existing}));
     if (c.replaced) {
         ExpectPlanAt(dir / c.existing, 50);
+        // The notice names the file written, as it is spelt on the disk.
+        if (c.confirm) {
+            EXPECT_TRUE(ShowsBox(Shot("answered"), "Informace"_cp,
+                                 std::string("Plán 1:50 byl uložen jako "_cp) + c.existing));
+        }
     } else {
         EXPECT_EQ(ReadBytes(dir / c.existing), old);
         EXPECT_EQ(Differences(Shot("answered"), Shot("before")), 0);
