@@ -26,7 +26,7 @@ void PaperCommand() {
     }
     // A design without a name goes on paper as "x", as its picture does.
     const std::string baseName = room.DesignNamed ? room.DesignFileName : "x";
-    const std::string fileName = NameInDirectory(baseName, PaperExtension);
+    const std::string fileName = NameInDirectory(baseName, PdfExtension);
     if (OverwriteRefused(fileName)) return;
     if (const FileError error = Registered.write(fileName); error != FileError::None) {
         MessageBox("Chyba"_cp, PictureFileMessage(error));

@@ -16,8 +16,6 @@ struct PaperExport {
 };
 void RegisterPaperExport(PaperExport paper);
 
-inline constexpr std::string_view PaperExtension = ".pdf";
-
 // Needs a room. Asks before replacing a file, says when the plan fits no scale or the
 // file cannot be written, and announces the file unless confirmations are off.
 void PaperCommand();

@@ -24,6 +24,9 @@ bool PlainBaseName(std::string_view baseName);
 
 inline constexpr std::string_view DesignExtension = ".rzv";
 inline constexpr std::string_view PictureExtension = ".pcx";
+// The plan on paper.
+inline constexpr std::string_view PdfExtension = ".pdf";
+inline constexpr std::string_view SvgExtension = ".svg";
 
 // True when the name is longer than the extension and ends in it, in any case.
 bool HasExtension(std::string_view fileName, std::string_view extension);

@@ -7,9 +7,6 @@
 
 namespace zar {
 
-inline constexpr std::string_view PdfExtension = ".pdf";
-inline constexpr std::string_view SvgExtension = ".svg";
-
 struct PaperOutcome {
     bool fits = false;  // false: nothing was written, the plan fits at no scale asked for
     int scale = 0;      // the scale it was drawn at
