@@ -111,14 +111,18 @@ void OpenDesign(const std::string& name) {
     ShowOpenedDesign(contents, name);
 }
 
-void ShowOpenedDesign(const DesignFileContents& contents, const std::string& baseName) {
+void PutDesignOnScreen(const DesignFileContents& contents, bool named, const std::string& baseName) {
     ClearDesign();
     TakeDesign(contents);
     RedrawScreen();
     Room& room = TheDesign.room;
     room.RoomExists = true;
-    room.DesignFileName = baseName;
-    room.DesignNamed = true;
+    room.DesignNamed = named;
+    room.DesignFileName = named ? baseName : std::string();
+}
+
+void ShowOpenedDesign(const DesignFileContents& contents, const std::string& baseName) {
+    PutDesignOnScreen(contents, true, baseName);
     DesignOpened(contents.stamp);
 }
 

@@ -35,6 +35,9 @@ bool LoadDesign(std::string_view baseName);
 // question when a room would be given up, then the design taken and drawn. A file
 // that cannot be loaded gets its box and leaves everything as it was.
 void OpenDesign(const std::string& baseName);
+// The design read from a file put in place of the current one and drawn, under the base
+// name when it has one (named), as a new design otherwise.
+void PutDesignOnScreen(const DesignFileContents& contents, bool named, const std::string& baseName);
 // The design read from baseName's file put in place of the current one and drawn, as
 // "Otevřít" leaves it.
 void ShowOpenedDesign(const DesignFileContents& contents, const std::string& baseName);

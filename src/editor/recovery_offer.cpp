@@ -4,14 +4,12 @@
 #include <string_view>
 #include <system_error>
 
-#include "editor/new_room.h"
+#include "editor/file_commands.h"
 #include "editor/unsaved_work.h"
 #include "files/design_file.h"
 #include "files/file_names.h"
 #include "files/recovery_file.h"
 #include "gfx/cp852.h"
-#include "model/design.h"
-#include "render/toolbar.h"
 #include "ui/boxes.h"
 
 namespace zar {
@@ -33,13 +31,7 @@ void Restore(const RecoveredDesign& recovered) {
     std::string baseName;
     const bool named = !recovered.designPath.empty() && EnterDesignDirectory(recovered.designPath, baseName) &&
                        PlainBaseName(baseName);
-    ClearDesign();
-    TakeDesign(recovered.contents);
-    RedrawScreen();
-    Room& room = TheDesign.room;
-    room.RoomExists = true;
-    room.DesignNamed = named;
-    room.DesignFileName = named ? baseName : std::string();
+    PutDesignOnScreen(recovered.contents, named, baseName);
     DesignRestored(recovered.designPath);
 }
 
