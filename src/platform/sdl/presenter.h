@@ -1,8 +1,8 @@
 #pragma once
 // Where the window's pictures go and how its events are awaited: through SDL's window
 // surface (platform/sdl/surface_presenter.h), or on X11 through the connection itself
-// (platform/sdl/x11_presenter.h). The backend composes each picture into the presenter's
-// canvas (platform/sdl/window_picture.h) and names the rectangles it drew.
+// (platform/sdl/x11_presenter.h). The backend draws each picture into the presenter's
+// canvas (DrawScreen, platform/screen_picture.h) and names the rectangles it drew.
 #include <SDL.h>
 
 #include <cstdint>
