@@ -16,6 +16,11 @@ namespace zar {
 // (keeping the screen saver off) only when events are pumped.
 inline constexpr int LongestSleepMs = 10000;
 
+// The first event already on SDL's queue, taken off it; false when there is none.
+inline bool TakeQueuedEvent(SDL_Event& event) {
+    return SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1;
+}
+
 // The window's pixels as 0xAARRGGBB words, rows `pitch` words apart.
 struct WindowCanvas {
     uint32_t* pixels = nullptr;  // null: there is none to draw into now

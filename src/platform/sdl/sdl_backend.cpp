@@ -102,8 +102,7 @@ int SdlBackend::OpenGraphics(std::string& error) {
     if (!surface || std::strcmp(surface, "1") != 0) presenter_ = OpenX11Presenter(window_);
     if (!presenter_) {
         if (!SDL_GetWindowSurface(window_)) {
-            error = SDL_GetError();
-            if (error.empty()) error = "SDL error";
+            error = SdlError();
             CloseGraphics();
             return GrNotDetected;
         }
@@ -210,12 +209,12 @@ bool SdlBackend::TakeEvents(int timeoutMs) {
         first = presenter_->TakeEvent(e, timeoutMs);
         lastLook_ = std::chrono::steady_clock::now();
     } else {
-        first = SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1;
+        first = TakeQueuedEvent(e);
     }
     if (!first) return false;
     // The look that found the first event has queued the others.
     do Handle(e);
-    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1);
+    while (TakeQueuedEvent(e));
     return true;
 }
 

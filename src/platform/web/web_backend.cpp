@@ -293,8 +293,7 @@ char keyText[2][64];
 
 void InstallWebBackend(const WindowIcon& icon) {
     SetBackend(&backend);
-    if (icon.size > 0 && icon.rgba.size() == static_cast<std::size_t>(icon.size) * icon.size * 4)
-        zar_web_show_icon(icon.rgba.data(), icon.size);
+    if (icon.Usable()) zar_web_show_icon(icon.rgba.data(), icon.size);
 }
 
 void ShowWebLegend(const std::string& lines) { zar_web_show_legend(lines.c_str()); }
