@@ -96,7 +96,9 @@ function layOut() {
 function watchLayout() {
   layOut();
   if (typeof ResizeObserver == 'function') new ResizeObserver(layOut).observe(document.getElementById('place'));
-  window.addEventListener('resize', layOut);
+  else window.addEventListener('resize', layOut);
+  // The program's side watches the ratio too, for the canvas's own pixels: the two
+  // scripts load apart, and this one lays the canvas out first.
   var query = null;
   (function watchRatio() {
     if (!window.matchMedia) return;
