@@ -87,6 +87,7 @@ function layOut() {
   canvas.style.width = width / ratio + 'px';
   canvas.style.height = height / ratio + 'px';
   if (withLegend) {
+    legend.style.width = LegendWidth + 'px';
     legend.style.left = left + width / ratio + 'px';
     legend.style.top = top + 'px';
     legend.style.maxHeight = height / ratio + 'px';
