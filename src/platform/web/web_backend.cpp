@@ -62,8 +62,8 @@ struct WebStatus {
     int32_t arrowShown;
     int32_t placementX, placementY, factor;
     // What the program did, counted since it started (modulo 2^32): polls, delays, the
-    // waits it began (timed or until input); and the pixels the last frame put on the
-    // canvas.
+    // waits it began (timed or until input); and the screen pixels drawn anew by the last
+    // frame.
     uint32_t polls, delays, waits, pixelsPut;
     int32_t textEntry;
 };
