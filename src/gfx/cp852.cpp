@@ -43,11 +43,8 @@ bool ValidUtf8(std::string_view text) {
 }  // namespace
 
 std::string Utf8ToCp852Shown(std::string_view name) {
+    if (!ValidUtf8(name)) return Utf8Shown(name);
     std::string out;
-    if (!ValidUtf8(name)) {
-        for (char c : name) out.push_back(c >= 0x20 && c < 0x7F ? c : '?');
-        return out;
-    }
     std::size_t i = 0;
     while (i < name.size()) {
         const int b = UnicodeToCp852(NextUtf8(name, i));

@@ -56,4 +56,17 @@ WindowRect ScaleArea(const uint32_t* picture, int pitch, ScreenArea area, const 
     return d;
 }
 
+void DrawScreen(ScreenDrawing& d, const Framebuffer& screen, ArrowAt arrow, bool whole,
+                const PixelColours& colours, uint32_t* target, int w, int h, int pitch) {
+    AreasToShow(d.shown, screen, arrow, whole, d.areas);
+    const ScreenPlacement placement = PlaceScreen(w, h);
+    d.rects.clear();
+    for (ScreenArea area : d.areas) {
+        ComposeArea(screen, arrow, area, colours, d.picture.data(), ScreenWidth);
+        WindowRect r = ScaleArea(d.picture.data(), ScreenWidth, area, placement, target, pitch);
+        if (r.w > 0 && r.h > 0) d.rects.push_back(r);
+    }
+    if (whole) d.rects.assign(1, WindowRect{0, 0, w, h});
+}
+
 }  // namespace zar

@@ -1,6 +1,7 @@
 #pragma once
 // The program's icon as the window system or the browser takes it. The platform only
 // shows it; what it looks like is the program's.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -10,6 +11,8 @@ namespace zar {
 struct WindowIcon {
     int size = 0;
     std::vector<uint8_t> rgba;
+    // Whether the bytes make such a picture, to be shown.
+    bool Usable() const { return size > 0 && rgba.size() == static_cast<std::size_t>(size) * size * 4; }
 };
 
 }  // namespace zar

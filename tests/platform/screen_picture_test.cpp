@@ -2,6 +2,7 @@
 // arrow on top, never in the framebuffer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -168,6 +169,71 @@ TEST(ScaleArea, WritesExactlyTheAreasWindowPixelsByNearestNeighbour) {
                 ASSERT_EQ(got, static_cast<uint32_t>(s.y * ScreenWidth + s.x)) << wx << "," << wy;
             }
     }
+}
+
+// The target pixels a drawing put, each the colour of the screen pixel under it (the
+// arrow's where it stands), and every other pixel left alone.
+void ExpectDrawn(const std::vector<uint32_t>& target, int w, int h, int pitch, const std::vector<WindowRect>& rects,
+                 const std::vector<uint32_t>& want) {
+    for (int wy = 0; wy < h; ++wy)
+        for (int wx = 0; wx < pitch; ++wx) {
+            bool inRect = false;
+            for (WindowRect r : rects) inRect |= wx >= r.x && wx < r.x + r.w && wy >= r.y && wy < r.y + r.h;
+            const std::size_t i = static_cast<std::size_t>(wy) * pitch + wx;
+            ASSERT_EQ(target[i], inRect && wx < w ? want[i] : Guard) << wx << "," << wy;
+        }
+}
+
+TEST(DrawScreen, DrawsTheWholeTargetFirstThenOnlyWhatChangedWithTheArrow) {
+    constexpr int W = 1300, H = 980, TargetPitch = 1303;  // twice the screen, a border of 10
+    const ScreenPlacement p = PlaceScreen(W, H);
+    auto screen = std::make_unique<Framebuffer>();
+    std::memset(screen->pixels, Blue, sizeof screen->pixels);
+    screen->pixels[200][300] = White;
+    auto drawing = std::make_unique<ScreenDrawing>();
+    std::vector<uint32_t> target(static_cast<std::size_t>(TargetPitch) * H, Guard);
+    // What the target shows of the screen as it is, with the arrow where it is: the border
+    // stays the caller's.
+    auto expected = [&](ArrowAt arrow) {
+        std::vector<uint32_t> picture(ScreenWidth * ScreenHeight), want(target.size(), Guard);
+        ComposeArea(*screen, arrow, WholeScreen(), ArgbColours, picture.data(), ScreenWidth);
+        ScaleArea(picture.data(), ScreenWidth, WholeScreen(), p, want.data(), TargetPitch);
+        return want;
+    };
+
+    DrawScreen(*drawing, *screen, ArrowAt{true, 100, 50}, true, ArgbColours, target.data(), W, H, TargetPitch);
+    ASSERT_EQ(drawing->areas.size(), 1u);
+    EXPECT_EQ(drawing->areas[0].x1, ScreenWidth);
+    EXPECT_EQ(drawing->areas[0].y1, ScreenHeight);
+    ASSERT_EQ(drawing->rects.size(), 1u);
+    EXPECT_EQ(std::vector<int>({drawing->rects[0].x, drawing->rects[0].y, drawing->rects[0].w, drawing->rects[0].h}),
+              std::vector<int>({0, 0, W, H}));
+    EXPECT_EQ(target[(10 + 2 * 50) * TargetPitch + 10 + 2 * 100], BlackArgb);  // the arrow's tip
+    EXPECT_EQ(target[(10 + 2 * 200 + 1) * TargetPitch + 10 + 2 * 300 + 1], WhiteArgb);
+    EXPECT_EQ(target[9 * TargetPitch + 9], Guard);
+    ExpectDrawn(target, W, H, TargetPitch, {WindowRect{p.x, p.y, p.w, p.h}}, expected(ArrowAt{true, 100, 50}));
+
+    // Nothing changed: nothing is drawn.
+    DrawScreen(*drawing, *screen, ArrowAt{true, 100, 50}, false, ArgbColours, target.data(), W, H, TargetPitch);
+    EXPECT_TRUE(drawing->areas.empty());
+    EXPECT_TRUE(drawing->rects.empty());
+
+    // One pixel written and the arrow moved: that pixel's tile and the arrow's two places,
+    // each rectangle exactly the target pixels of its area.
+    screen->pixels[300][400] = Yellow;
+    drawing->shown.written.Widen(300, 301);
+    std::fill(target.begin(), target.end(), Guard);
+    DrawScreen(*drawing, *screen, ArrowAt{true, 500, 100}, false, ArgbColours, target.data(), W, H, TargetPitch);
+    ASSERT_EQ(drawing->areas.size(), 3u);
+    ASSERT_EQ(drawing->rects.size(), 3u);
+    for (std::size_t i = 0; i < drawing->areas.size(); ++i) {
+        WindowRect want = DestinationOf(p, drawing->areas[i]), got = drawing->rects[i];
+        EXPECT_EQ(std::vector<int>({got.x, got.y, got.w, got.h}), std::vector<int>({want.x, want.y, want.w, want.h}));
+    }
+    EXPECT_EQ(target[(10 + 2 * 300) * TargetPitch + 10 + 2 * 400], 0xFFFFFF55u);
+    EXPECT_EQ(target[(10 + 2 * 50) * TargetPitch + 10 + 2 * 100], BlueArgb);  // where the arrow was
+    EXPECT_EQ(target[(10 + 2 * 100) * TargetPitch + 10 + 2 * 500], BlackArgb);
+    ExpectDrawn(target, W, H, TargetPitch, drawing->rects, expected(ArrowAt{true, 500, 100}));
 }
 
 }  // namespace

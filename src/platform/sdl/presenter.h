@@ -1,8 +1,8 @@
 #pragma once
 // Where the window's pictures go and how its events are awaited: through SDL's window
 // surface (platform/sdl/surface_presenter.h), or on X11 through the connection itself
-// (platform/sdl/x11_presenter.h). The backend composes each picture into the presenter's
-// canvas (platform/sdl/window_picture.h) and names the rectangles it drew.
+// (platform/sdl/x11_presenter.h). The backend draws each picture into the presenter's
+// canvas (DrawScreen, platform/screen_picture.h) and names the rectangles it drew.
 #include <SDL.h>
 
 #include <cstdint>
@@ -15,6 +15,11 @@ namespace zar {
 // A wait for input ends after this long all the same: SDL does its own housekeeping
 // (keeping the screen saver off) only when events are pumped.
 inline constexpr int LongestSleepMs = 10000;
+
+// The first event already on SDL's queue, taken off it; false when there is none.
+inline bool TakeQueuedEvent(SDL_Event& event) {
+    return SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1;
+}
 
 // The window's pixels as 0xAARRGGBB words, rows `pitch` words apart.
 struct WindowCanvas {

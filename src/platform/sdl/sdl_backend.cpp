@@ -17,13 +17,13 @@
 #include "platform/idle_run.h"
 #include "platform/mouse_driver.h"
 #include "platform/owed_delay.h"
+#include "platform/screen_picture.h"
 #include "platform/sdl/presenter.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_stats.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/sdl_window_icon.h"
 #include "platform/sdl/surface_presenter.h"
-#include "platform/sdl/window_picture.h"
 #include "platform/sdl/x11_presenter.h"
 #include "platform/sdl/x11_title.h"
 
@@ -78,7 +78,7 @@ private:
     std::string title_ = "ZAR";
     WindowIcon icon_;
     std::unique_ptr<Presenter> presenter_;
-    WindowPicture picture_;
+    ScreenDrawing picture_;
     WindowInput input_;
     int presentIntervalMs_ = 17;
     uint64_t lastPresentMs_ = 0;
@@ -102,8 +102,7 @@ int SdlBackend::OpenGraphics(std::string& error) {
     if (!surface || std::strcmp(surface, "1") != 0) presenter_ = OpenX11Presenter(window_);
     if (!presenter_) {
         if (!SDL_GetWindowSurface(window_)) {
-            error = SDL_GetError();
-            if (error.empty()) error = "SDL error";
+            error = SdlError();
             CloseGraphics();
             return GrNotDetected;
         }
@@ -210,12 +209,12 @@ bool SdlBackend::TakeEvents(int timeoutMs) {
         first = presenter_->TakeEvent(e, timeoutMs);
         lastLook_ = std::chrono::steady_clock::now();
     } else {
-        first = SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1;
+        first = TakeQueuedEvent(e);
     }
     if (!first) return false;
     // The look that found the first event has queued the others.
     do Handle(e);
-    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1);
+    while (TakeQueuedEvent(e));
     return true;
 }
 
@@ -279,7 +278,9 @@ void SdlBackend::Present() {
     if (!canvas.pixels) return;  // tried again when the next presentation is due
     const bool whole = forcePresent_ || canvas.fresh;
     forcePresent_ = false;
-    if (ShowScreen(picture_, *presenter_, canvas, Arrow(), whole)) CountPresent();
+    DrawScreen(picture_, Screen(), Arrow(), whole, ArgbColours, canvas.pixels, canvas.w, canvas.h, canvas.pitch);
+    presenter_->Show(picture_.rects, whole);
+    if (!picture_.areas.empty()) CountPresent();
 }
 
 void SdlBackend::CountPresent() {

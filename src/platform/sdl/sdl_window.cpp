@@ -30,6 +30,11 @@ bool InitVideo(std::string& error) {
 
 }  // namespace
 
+std::string SdlError() {
+    std::string error = SDL_GetError();
+    return error.empty() ? "SDL error" : error;
+}
+
 SDL_Window* OpenWindow(std::string& error) {
     // Ctrl+C and kill end the program as they would any other; only the close button
     // asks to quit.
@@ -49,8 +54,7 @@ SDL_Window* OpenWindow(std::string& error) {
     SDL_Window* window = SDL_CreateWindow("ZAR", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth * factor,
                                           ScreenHeight * factor, SDL_WINDOW_RESIZABLE);
     if (!window) {
-        error = SDL_GetError();
-        if (error.empty()) error = "SDL error";
+        error = SdlError();
         CloseWindow(nullptr);
         return nullptr;
     }

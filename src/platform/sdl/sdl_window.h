@@ -8,6 +8,9 @@
 
 namespace zar {
 
+// SDL's reason for what last failed, "SDL error" when it gives none.
+std::string SdlError();
+
 // Null, with the reason in error and SDL's video shut again, when no window can be had.
 SDL_Window* OpenWindow(std::string& error);
 // Closes the window and SDL's video.

@@ -5,7 +5,7 @@
 namespace zar {
 
 void ShowWindowIcon(SDL_Window* window, const WindowIcon& icon) {
-    if (icon.size <= 0 || icon.rgba.size() != static_cast<std::size_t>(icon.size) * icon.size * 4) return;
+    if (!icon.Usable()) return;
     // SDL copies the pixels into the window's property; the surface only lends them.
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(icon.rgba.data()), icon.size,
                                                               icon.size, 32, icon.size * 4, SDL_PIXELFORMAT_RGBA32);

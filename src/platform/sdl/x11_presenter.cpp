@@ -15,8 +15,6 @@ uint64_t SteadyMs() {
             .count());
 }
 
-bool Queued(SDL_Event& event) { return SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1; }
-
 class X11Presenter final : public Presenter {
 public:
     X11Presenter(SDL_Window* window, X11LinkPtr link) : window_(window), link_(std::move(link)) {}
@@ -64,19 +62,19 @@ void X11Presenter::Show(std::span<const WindowRect> rects, bool) {
 bool X11Presenter::TakeEvent(SDL_Event& event, int timeoutMs) {
     const uint64_t deadline = SteadyMs() + static_cast<uint64_t>(std::max(timeoutMs, 0));
     for (;;) {
-        if (Queued(event)) return true;
+        if (TakeQueuedEvent(event)) return true;
         const uint64_t now = SteadyMs();
         const int left = now < deadline ? static_cast<int>(deadline - now) : 0;
         if (X11EventsComing(*link_, left)) {
             Pump();
             // What arrived may have been nothing for SDL; then the wait goes on.
-            if (Queued(event)) return true;
+            if (TakeQueuedEvent(event)) return true;
             if (SteadyMs() < deadline) continue;
             return false;
         }
         if (SteadyMs() - lastPumpMs_ >= static_cast<uint64_t>(LongestSleepMs)) {
             Pump();
-            return Queued(event);
+            return TakeQueuedEvent(event);
         }
         return false;
     }

@@ -10,7 +10,6 @@
 #include "gfx/framebuffer.h"
 #include "platform/arrow_cursor.h"
 #include "platform/backend.h"
-#include "platform/changed_areas.h"
 #include "platform/graph_init.h"
 #include "platform/idle_run.h"
 #include "platform/keyboard.h"
@@ -63,8 +62,8 @@ struct WebStatus {
     int32_t arrowShown;
     int32_t placementX, placementY, factor;
     // What the program did, counted since it started (modulo 2^32): polls, delays, the
-    // waits it began (timed or until input); and the pixels the last frame put on the
-    // canvas.
+    // waits it began (timed or until input); and the screen pixels drawn anew by the last
+    // frame.
     uint32_t polls, delays, waits, pixelsPut;
     int32_t textEntry;
 };
@@ -117,12 +116,9 @@ private:
     bool wholeStale_ = true;
     uint64_t askedGeneration_ = 0;
     ArrowAt askedArrow_;
-    ShownScreen shown_;
-    std::vector<ScreenArea> areas_;
-    std::vector<uint32_t> picture_ = std::vector<uint32_t>(ScreenWidth * ScreenHeight);
+    ScreenDrawing drawing_;
     // The canvas's pixels, scaled from the picture here so that the page only puts them.
     std::vector<uint32_t> canvas_;
-    std::vector<WindowRect> rects_;
     WebFrame frame_{};
     WebStatus status_{};
     uint32_t polls_ = 0, delays_ = 0, waits_ = 0, pixelsPut_ = 0;
@@ -135,7 +131,7 @@ int WebBackend::OpenGraphics(std::string& error) {
         return GrNotDetected;
     }
     open_ = true;
-    WatchWrittenRows(&shown_.written);
+    WatchWrittenRows(&drawing_.shown.written);
     Resized(width, height);
     error.clear();
     return GrOk;
@@ -255,23 +251,17 @@ void WebBackend::Resized(int width, int height) {
 const WebFrame& WebBackend::Compose() {
     const ArrowAt arrow = Arrow();
     const bool whole = wholeStale_;
-    AreasToShow(shown_, Screen(), arrow, whole, areas_);
-    askedGeneration_ = shown_.generation;
-    askedArrow_ = arrow;
-    wholeStale_ = false;
     const std::size_t canvasPixels = static_cast<std::size_t>(canvasW_) * static_cast<std::size_t>(canvasH_);
     // Black, anew for each size, so that only the screen's part is ever drawn into.
     if (whole) canvas_.assign(canvasPixels, RgbaColours.pixel[0]);
+    DrawScreen(drawing_, Screen(), arrow, whole, RgbaColours, canvas_.data(), canvasW_, canvasH_, canvasW_);
+    askedGeneration_ = drawing_.shown.generation;
+    askedArrow_ = arrow;
+    wholeStale_ = false;
     pixelsPut_ = 0;
-    rects_.clear();
-    for (ScreenArea a : areas_) {
-        ComposeArea(Screen(), arrow, a, RgbaColours, picture_.data(), ScreenWidth);
-        pixelsPut_ += static_cast<uint32_t>((a.x1 - a.x0) * (a.y1 - a.y0));
-        WindowRect r = ScaleArea(picture_.data(), ScreenWidth, a, placement_, canvas_.data(), canvasW_);
-        if (r.w > 0 && r.h > 0) rects_.push_back(r);
-    }
-    if (whole) rects_.assign(1, WindowRect{0, 0, canvasW_, canvasH_});  // the border too
-    frame_ = {canvas_.data(), canvasW_, canvasH_, static_cast<int32_t>(rects_.size()), rects_.data()};
+    for (ScreenArea a : drawing_.areas) pixelsPut_ += static_cast<uint32_t>((a.x1 - a.x0) * (a.y1 - a.y0));
+    const std::vector<WindowRect>& rects = drawing_.rects;
+    frame_ = {canvas_.data(), canvasW_, canvasH_, static_cast<int32_t>(rects.size()), rects.data()};
     return frame_;
 }
 
@@ -303,8 +293,7 @@ char keyText[2][64];
 
 void InstallWebBackend(const WindowIcon& icon) {
     SetBackend(&backend);
-    if (icon.size > 0 && icon.rgba.size() == static_cast<std::size_t>(icon.size) * icon.size * 4)
-        zar_web_show_icon(icon.rgba.data(), icon.size);
+    if (icon.Usable()) zar_web_show_icon(icon.rgba.data(), icon.size);
 }
 
 void ShowWebLegend(const std::string& lines) { zar_web_show_legend(lines.c_str()); }

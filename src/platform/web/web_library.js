@@ -18,9 +18,6 @@ mergeInto(LibraryManager.library, {
     ended: false,
     listeners: [],
     resizeObserver: null,
-    // What the program takes as typed text: 0 nothing, 1 digits, 2 letters (TextEntry).
-    textEntry: 0,
-    legend: [],
 
     install: function() {
       addOnPreRun(ZarStorage.mount);
@@ -33,7 +30,6 @@ mergeInto(LibraryManager.library, {
         screen: ZarWeb.screen,
         typeText: ZarWeb.typeText,
         typeKey: ZarWeb.typeKey,
-        legend: function() { return ZarWeb.legend; },
         onFilesChanged: null,
         // Called with the TextEntry when what the program takes as typed text changes.
         onTextEntry: null,
@@ -306,7 +302,6 @@ mergeInto(LibraryManager.library, {
 
   zar_web_text_entry__deps: ['$ZarWeb'],
   zar_web_text_entry: function(entry) {
-    ZarWeb.textEntry = entry;
     var page = Module['zarPage'];
     if (page.onTextEntry) page.onTextEntry(entry);
   },
@@ -314,11 +309,11 @@ mergeInto(LibraryManager.library, {
   // Each line a key or mouse action and what it does, split by a tab.
   zar_web_show_legend__deps: ['$ZarWeb'],
   zar_web_show_legend: function(lines) {
-    ZarWeb.legend = UTF8ToString(lines).split('\n').filter(Boolean).map(function(line) {
+    var legend = UTF8ToString(lines).split('\n').filter(Boolean).map(function(line) {
       return line.split('\t');
     });
     var page = Module['zarPage'];
-    if (page.onLegend) page.onLegend(ZarWeb.legend);
+    if (page.onLegend) page.onLegend(legend);
   },
 
   zar_web_wait__deps: ['$ZarWeb'],

@@ -20,9 +20,11 @@ mergeInto(LibraryManager.library, {
     // at the first: the library keeps only plain values here.
     contacts: null,
     first: null,
-    // pending: one finger down, nothing decided; dragging: the left button held;
-    // held: the right button was given, the finger only moves the pointer; tapping: two
-    // fingers down, a right click at their lifting; spoilt: what is down means nothing.
+    // idle: nothing down; pending: one finger down, nothing decided; dragging: the left
+    // button held; turning: a second finger down during a drag, a right click at its
+    // lifting; held: the right button was given, the finger only moves the pointer;
+    // tapping: two fingers down, a right click at their lifting; spoilt: what is down
+    // means nothing.
     state: 'idle',
     secondMoved: false,
     firstAt: null,

@@ -87,6 +87,7 @@ function layOut() {
   canvas.style.width = width / ratio + 'px';
   canvas.style.height = height / ratio + 'px';
   if (withLegend) {
+    legend.style.width = LegendWidth + 'px';
     legend.style.left = left + width / ratio + 'px';
     legend.style.top = top + 'px';
     legend.style.maxHeight = height / ratio + 'px';
@@ -96,7 +97,9 @@ function layOut() {
 function watchLayout() {
   layOut();
   if (typeof ResizeObserver == 'function') new ResizeObserver(layOut).observe(document.getElementById('place'));
-  window.addEventListener('resize', layOut);
+  else window.addEventListener('resize', layOut);
+  // The program's side watches the ratio too, for the canvas's own pixels: the two
+  // scripts load apart, and this one lays the canvas out first.
   var query = null;
   (function watchRatio() {
     if (!window.matchMedia) return;

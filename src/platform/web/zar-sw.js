@@ -1,16 +1,16 @@
 // The page's service worker: it keeps every file of the page, of one build, in a cache
 // of that build's own and answers the page's requests from it, so that after one visit
-// the page loads and works without the server. The build writes its version in below:
-// a new build is a new worker, which fills its own cache beside the old; it takes over
-// once no page of the old one is open, or when the page asks (its "Nová verze"
-// control), and then the old cache goes. Designs are not here: they are in the page's
-// storage.
+// the page loads and works without the server. The build writes in its files and its
+// version below: a new build is a new worker, which fills its own cache beside the old;
+// it takes over once no page of the old one is open, or when the page asks (its "Nová
+// verze" control), and then the old cache goes. Designs are not here: they are in the
+// page's storage.
 'use strict';
 
 var Version = '@ZAR_PAGE_VERSION@';
 var Prefix = 'zar ' + self.registration.scope + ' ';
 var Kept = Prefix + Version;
-var Files = ['./', 'index.html', 'zar-page.js', 'zar.js', 'zar.wasm', 'manifest.webmanifest', 'zar-icon.svg'];
+var Files = ['./', @ZAR_PAGE_FILES@];
 
 self.addEventListener('install', function(e) {
   // Past any HTTP cache, so that the files are this build's.

@@ -34,7 +34,8 @@ if (!nodeModules) {
 const { chromium } = require(path.join(nodeModules, 'playwright-core'));
 
 const script = (name) => path.join(__dirname, name);
-// The page's own layout: the controls' height and the legend's width (index.html).
+// The page's own layout: the controls' height (index.html) and the legend's width
+// (zar-page.js).
 const ControlsHeight = 36;
 const LegendWidth = 260;
 const MessageMs = 6000;
