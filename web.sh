@@ -11,8 +11,9 @@ cd "$(dirname "$0")"
 source scripts/setup.sh
 
 out=$PWD/build-web
-# The version of the browser driver the test is known to work with.
-playwright=playwright-core@1.66.1
+# The version of the browser driver the test is known to work with: the last that runs on
+# Debian 12's Node.js 18 (later ones need Node.js 20).
+playwright=playwright-core@1.61.1
 
 build_page() {
     install_missing --no-install-recommends emscripten
