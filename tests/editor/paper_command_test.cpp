@@ -61,10 +61,8 @@ protected:
     }
     Pixels Shot(const std::string& name) const { return ReadShot(dir / (name + ".png")); }
     std::vector<std::string> Files() const {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(dir))
-            if (entry.path().extension() != ".png") names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
+        std::vector<std::string> names = EntryNames(dir);
+        std::erase_if(names, [](const std::string& name) { return name.ends_with(".png"); });
         return names;
     }
     static void Named(const char* name) {

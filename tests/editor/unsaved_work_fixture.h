@@ -68,13 +68,7 @@ struct StateDirectory : TestDirectory {
         return options;
     }
     // The recovery files there, by name.
-    std::vector<std::string> Kept() const {
-        std::vector<std::string> names;
-        std::error_code error;
-        for (const auto& e : fs::directory_iterator(State(), error)) names.push_back(e.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    std::vector<std::string> Kept() const { return EntryNames(State()); }
     std::string NamedFile(const std::string& file) const {
         std::string name;
         for (char c : (Path() / file).string()) name += c == '/' ? std::string("%2F") : std::string(1, c);

@@ -102,13 +102,6 @@ const Fault Faults[] = {
     {"CreateFindsNoSpace", [] { FileWriteCalls.create = CreateFindsNoSpace; }, NotSaved, NotSaved},
 };
 
-std::vector<std::string> DirectoryEntries() {
-    std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(".")) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // A room with five pieces: six records, 1638 bytes.
 void SmallDesign() {
     MakeRoom(500, 400);
@@ -140,7 +133,7 @@ TEST(FailedSave, DesignKeepsTheOldFileAndTellsWhy) {
         WriteBytes("plan.rzv", FixtureDesignFile());
         const Pixels screen = ScreenAfterSave(f.install, Unasked, [] { SaveDesign("plan", false); });
         EXPECT_EQ(ReadBytes("plan.rzv"), FixtureDesignFile());
-        EXPECT_EQ(DirectoryEntries(), std::vector<std::string>{"plan.rzv"});
+        EXPECT_EQ(EntryNames(), std::vector<std::string>{"plan.rzv"});
         EXPECT_TRUE(ShowsBox(screen, "Chyba"_cp, Utf8ToCp852(f.designText)));
     }
 }
@@ -156,7 +149,7 @@ TEST(FailedSave, PictureKeepsTheOldFileAndTellsSo) {
             WritePicture(written);
         });
         EXPECT_EQ(ReadBytes("plan.pcx"), old);
-        EXPECT_EQ(DirectoryEntries(), std::vector<std::string>{"plan.pcx"});
+        EXPECT_EQ(EntryNames(), std::vector<std::string>{"plan.pcx"});
         EXPECT_TRUE(ShowsBox(screen, "Chyba"_cp, Utf8ToCp852(f.pictureText)));
     }
 }
@@ -177,7 +170,7 @@ TEST(FailedSave, WithoutATemporaryFileTheDesignIsRewrittenInPlace) {
     FileWriteCalls.create = CreateRefused;
     EXPECT_TRUE(SaveDesign("plan", false));
     EXPECT_EQ(ReadBytes("plan.rzv"), wanted);
-    EXPECT_EQ(DirectoryEntries(), std::vector<std::string>{"plan.rzv"});
+    EXPECT_EQ(EntryNames(), std::vector<std::string>{"plan.rzv"});
     EXPECT_EQ(std::filesystem::status("plan.rzv").permissions(), std::filesystem::perms(0640));
     ASSERT_EQ(stat("plan.rzv", &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino) << "the same file, written over";
@@ -239,7 +232,7 @@ TEST(FailedSave, FullDiskKeepsTheOldDesignAndThePicture) {
     }
     EXPECT_EQ(ReadBytes("plan.rzv"), oldDesign);
     EXPECT_EQ(ReadBytes("plan.pcx"), oldPicture);
-    EXPECT_EQ(DirectoryEntries(), (std::vector<std::string>{"plan.pcx", "plan.rzv"}));
+    EXPECT_EQ(EntryNames(), (std::vector<std::string>{"plan.pcx", "plan.rzv"}));
     EXPECT_TRUE(ShowsBox(designScreen, "Chyba"_cp, Utf8ToCp852(NotWritten)));
     EXPECT_TRUE(ShowsBox(pictureScreen, "Chyba"_cp, Utf8ToCp852(NotSaved)));
 }
@@ -264,7 +257,7 @@ TEST(FailedSave, FileSizeLimitEndsTheSaveNotTheProgram) {
     ASSERT_FALSE(WIFSIGNALED(status)) << "the save ended the program by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 0) << "no box, or not this one";
     EXPECT_EQ(ReadBytes("plan.rzv"), oldDesign);
-    EXPECT_EQ(DirectoryEntries(), std::vector<std::string>{"plan.rzv"}) << "no temporary file left";
+    EXPECT_EQ(EntryNames(), std::vector<std::string>{"plan.rzv"}) << "no temporary file left";
 }
 
 // Full lists with every field different between the two, some 25 kB each.
@@ -282,7 +275,7 @@ Design FullDesign(uint16_t seed) {
 
 std::vector<std::string> TempFiles() {
     std::vector<std::string> temps;
-    for (const std::string& name : DirectoryEntries())
+    for (const std::string& name : EntryNames())
         if (name != "plan.rzv") temps.push_back(name);
     return temps;
 }

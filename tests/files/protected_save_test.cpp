@@ -85,13 +85,6 @@ int SaveOutcome(bool picture, const char* refusal) {
     return boxOpen && ShowsBox(CopyScreen(), "Chyba"_cp, Utf8ToCp852(refusal)) ? 0 : 1;
 }
 
-std::vector<std::string> Entries() {
-    std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(".")) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 ino_t Inode(const char* path) {
     struct stat st{};
     return stat(path, &st) == 0 ? st.st_ino : 0;
@@ -111,7 +104,7 @@ TEST(ProtectedSave, AFileTheUserMayNotWriteToIsNeverReplaced) {
         EXPECT_EQ(AsOrdinaryUser([&] { return SaveOutcome(picture, NotSaved); }), 0);
         EXPECT_EQ(ReadBytes(file), FixtureDesignFile());
         EXPECT_EQ(Mode(file), std::filesystem::perms(0444));
-        EXPECT_EQ(Entries(), std::vector<std::string>{file});
+        EXPECT_EQ(EntryNames(), std::vector<std::string>{file});
     }
 }
 
@@ -123,7 +116,7 @@ TEST(ProtectedSave, AnotherUsersFileInTheUsersFolderIsNeverReplaced) {
     std::filesystem::permissions("plan.rzv", std::filesystem::perms(0644));
     EXPECT_EQ(AsOrdinaryUser([] { return SaveOutcome(false, NotSaved); }, {"plan.rzv"}), 0);
     EXPECT_EQ(ReadBytes("plan.rzv"), FixtureDesignFile());
-    EXPECT_EQ(Entries(), std::vector<std::string>{"plan.rzv"});
+    EXPECT_EQ(EntryNames(), std::vector<std::string>{"plan.rzv"});
 }
 
 // Each case leaves the folder as the test found it, for the next to remove.
@@ -143,7 +136,7 @@ TEST(ProtectedSave, AWritableFileInAClosedFolderIsWrittenInPlace) {
     EXPECT_EQ(InClosedFolder([] { return SaveOutcome(false, nullptr); }), 0);
     EXPECT_EQ(ReadBytes("plan.rzv"), TwoPiecesFile());
     EXPECT_EQ(Inode("plan.rzv"), before);
-    EXPECT_EQ(Entries(), std::vector<std::string>{"plan.rzv"});
+    EXPECT_EQ(EntryNames(), std::vector<std::string>{"plan.rzv"});
 }
 
 // In place, a write that fails has cost the old file: the box says so.

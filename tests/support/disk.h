@@ -50,6 +50,9 @@ private:
     InDirectory in_;
 };
 
+// The names of the entries in the directory, sorted; none for a directory not there.
+std::vector<std::string> EntryNames(const std::filesystem::path& dir = ".");
+
 Bytes ReadBytes(const std::filesystem::path& path);
 void WriteBytes(const std::filesystem::path& path, const Bytes& bytes);
 
