@@ -30,11 +30,6 @@ namespace {
 
 using namespace test;
 
-// The calls a test put in place stay only for the test.
-struct RealCallsAfterwards {
-    ~RealCallsAfterwards() { ResetFiles(); }
-};
-
 int writesSeen = 0;
 
 // The first write takes half its bytes; the next ones find the disk full or take none.
@@ -76,8 +71,6 @@ int RewriteRefused(const char*) {
 
 constexpr const char* NotWritten = "Zápis se nezdařil, soubor nebyl uložen.";
 constexpr const char* DiskFull = "Na disku není dost místa, soubor nebyl uložen.";
-constexpr const char* NotSaved = "Soubor nelze uložit.";
-constexpr const char* OldOneLost = "Soubor se nepodařilo celý zapsat, je poškozen.";
 
 struct Fault {
     const char* name;

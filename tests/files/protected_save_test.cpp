@@ -92,8 +92,6 @@ ino_t Inode(const char* path) {
 
 std::filesystem::perms Mode(const char* path) { return std::filesystem::status(path).permissions(); }
 
-constexpr const char* NotSaved = "Soubor nelze uložit.";
-
 TEST(ProtectedSave, AFileTheUserMayNotWriteToIsNeverReplaced) {
     for (bool picture : {false, true}) {
         SCOPED_TRACE(picture ? "picture" : "design");
@@ -147,7 +145,7 @@ TEST(ProtectedSave, AFailedWriteInPlaceSaysTheFileIsDamaged) {
     EXPECT_EQ(InClosedFolder([] {
                   const rlimit limit{600, 600};
                   setrlimit(RLIMIT_FSIZE, &limit);
-                  return SaveOutcome(false, "Soubor se nepodařilo celý zapsat, je poškozen.");
+                  return SaveOutcome(false, OldOneLost);
               }),
               0);
     EXPECT_EQ(ReadBytes("plan.rzv").size(), 600u);
