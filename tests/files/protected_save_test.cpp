@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,20 +93,6 @@ ino_t Inode(const char* path) {
 
 std::filesystem::perms Mode(const char* path) { return std::filesystem::status(path).permissions(); }
 
-TEST(ProtectedSave, AFileTheUserMayNotWriteToIsNeverReplaced) {
-    for (bool picture : {false, true}) {
-        SCOPED_TRACE(picture ? "picture" : "design");
-        TestDirectory dir;
-        const char* file = picture ? "plan.pcx" : "plan.rzv";
-        WriteBytes(file, FixtureDesignFile());
-        std::filesystem::permissions(file, std::filesystem::perms(0444));
-        EXPECT_EQ(AsOrdinaryUser([&] { return SaveOutcome(picture, NotSaved); }), 0);
-        EXPECT_EQ(ReadBytes(file), FixtureDesignFile());
-        EXPECT_EQ(Mode(file), std::filesystem::perms(0444));
-        EXPECT_EQ(EntryNames(), std::vector<std::string>{file});
-    }
-}
-
 // The folder is the user's, so a rename could replace the file; the file is not.
 TEST(ProtectedSave, AnotherUsersFileInTheUsersFolderIsNeverReplaced) {
     if (!Root()) GTEST_SKIP() << "only root can make a file of another user's";
@@ -122,7 +109,8 @@ struct ClosedFolder {
     ~ClosedFolder() { std::filesystem::permissions(".", std::filesystem::perms(0755)); }
 };
 
-int InClosedFolder(int (*work)()) {
+template <class Work>
+int InClosedFolder(Work work) {
     return AsOrdinaryUser([work] { return chmod(".", 0555) == 0 ? work() : 101; });
 }
 
@@ -151,13 +139,27 @@ TEST(ProtectedSave, AFailedWriteInPlaceSaysTheFileIsDamaged) {
     EXPECT_EQ(ReadBytes("plan.rzv").size(), 600u);
 }
 
-TEST(ProtectedSave, AFileTheUserMayNotWriteToInAClosedFolderStaysAsItWas) {
-    TestDirectory dir;
-    ClosedFolder reopen;
-    WriteBytes("plan.rzv", FixtureDesignFile());
-    std::filesystem::permissions("plan.rzv", std::filesystem::perms(0444));
-    EXPECT_EQ(InClosedFolder([] { return SaveOutcome(false, NotSaved); }), 0);
-    EXPECT_EQ(ReadBytes("plan.rzv"), FixtureDesignFile());
+// Whether the folder takes new files or not, and for a picture as for a design.
+TEST(ProtectedSave, AFileTheUserMayNotWriteToIsNeverReplaced) {
+    const struct {
+        const char* name;
+        bool picture;
+        bool closedFolder;
+    } cases[] = {{"design", false, false}, {"picture", true, false}, {"design in a closed folder", false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDirectory dir;
+        std::optional<ClosedFolder> reopen;
+        if (c.closedFolder) reopen.emplace();
+        const char* file = c.picture ? "plan.pcx" : "plan.rzv";
+        WriteBytes(file, FixtureDesignFile());
+        std::filesystem::permissions(file, std::filesystem::perms(0444));
+        const auto save = [&] { return SaveOutcome(c.picture, NotSaved); };
+        EXPECT_EQ(c.closedFolder ? InClosedFolder(save) : AsOrdinaryUser(save), 0);
+        EXPECT_EQ(ReadBytes(file), FixtureDesignFile());
+        EXPECT_EQ(Mode(file), std::filesystem::perms(0444));
+        EXPECT_EQ(EntryNames(), std::vector<std::string>{file});
+    }
 }
 
 }  // namespace
