@@ -24,7 +24,6 @@ namespace {
 using namespace test;
 
 constexpr std::string_view AskOverwrite = "Soubor s tímto jménem již existuje. Má se přepsat ?"_cp;
-const PaperExport NativePaper{DefaultPaperScale, WriteDefaultPaper};
 
 // A whole PDF whose one page says the scale it was drawn at.
 void ExpectPlanAt(const std::filesystem::path& pdf, int scale) {
@@ -46,8 +45,7 @@ protected:
                                 return options;
                             }()};
 
-    void SetUp() override { RegisterPaperExport(NativePaper); }
-    void TearDown() override { RegisterPaperExport(NativePaper); }
+    PaperExportAs paper{NativePaper};
 
     // The screen is snapped as "before" first.
     void Run(const std::string& script, bool confirm) {

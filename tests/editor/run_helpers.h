@@ -8,7 +8,9 @@
 
 #include "editor/confirm_mode.h"
 #include "editor/event_loop.h"
+#include "editor/paper_command.h"
 #include "gfx/framebuffer.h"
+#include "paper/paper_file.h"
 #include "platform/headless/snapshot.h"
 #include "render/toolbar.h"
 #include "script/headless_session.h"
@@ -16,6 +18,17 @@
 #include "support/pixels.h"
 
 namespace zar::test {
+
+// The paper the native programs register, as the scripted program does.
+inline const PaperExport NativePaper{DefaultPaperScale, WriteDefaultPaper};
+
+// Alt+P puts the plan on `paper` while this lives, on the native paper again afterwards.
+struct PaperExportAs {
+    explicit PaperExportAs(PaperExport paper) { RegisterPaperExport(paper); }
+    ~PaperExportAs() { RegisterPaperExport(NativePaper); }
+    PaperExportAs(const PaperExportAs&) = delete;
+    PaperExportAs& operator=(const PaperExportAs&) = delete;
+};
 
 struct ProgramRun {
     int exitCode = -1;
