@@ -11,6 +11,7 @@
 #include "app/startup.h"
 #include "editor/confirm_mode.h"
 #include "editor/event_loop.h"
+#include "editor/run_helpers.h"
 #include "render/toolbar.h"
 #include "script/headless_session.h"
 #include "support/disk.h"
@@ -44,13 +45,7 @@ public:
     }
     void Step(const std::string& script) {
         session_.Queue(script);
-        testing::internal::CaptureStdout();
-        try {
-            EventLoop();
-        } catch (const RunEnded& ended) {
-            exitCode_ = ended.exitCode;
-        }
-        testing::internal::GetCapturedStdout();
+        if (const int exitCode = RunEventLoop(); exitCode != -1) exitCode_ = exitCode;
     }
     std::string Title() { return session_.Platform().Title(); }
     int ExitCode() const { return exitCode_; }
