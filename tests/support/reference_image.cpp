@@ -1,9 +1,12 @@
 #include "support/reference_image.h"
 
+#include <png.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "platform/headless/snapshot.h"
 #include "script/snapshot_file.h"
@@ -24,11 +27,31 @@ bool Renewing() {
     return renew && std::strcmp(renew, "1") == 0;
 }
 
+fs::path ActualPath(const fs::path& reference) {
+    return reference.parent_path() / (reference.stem().string() + "-ACTUAL.png");
+}
+
+struct Grey {
+    unsigned width = 0, height = 0;
+    std::vector<uint8_t> pixels;
+};
+
+bool ReadGrey(const fs::path& file, Grey& grey) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, file.c_str())) return false;
+    image.format = PNG_FORMAT_GRAY;
+    grey.width = image.width;
+    grey.height = image.height;
+    grey.pixels.resize(PNG_IMAGE_SIZE(image));
+    return png_image_finish_read(&image, nullptr, grey.pixels.data(), 0, nullptr) != 0;
+}
+
 }  // namespace
 
 testing::AssertionResult MatchesReference(const std::string& name, const Framebuffer& screen) {
     const fs::path reference = ReferencePath(name);
-    const fs::path actual = reference.parent_path() / (reference.stem().string() + "-ACTUAL.png");
+    const fs::path actual = ActualPath(reference);
     auto kept = std::make_unique<Framebuffer>();
     const bool found = ReadSnapshot(reference.string(), *kept);
     long differing = 0, firstX = -1, firstY = -1;
@@ -55,6 +78,41 @@ testing::AssertionResult MatchesReference(const std::string& name, const Framebu
                                        << firstX << ", " << firstY << "): colour "
                                        << int{screen.pixels[firstY][firstX]} << ", kept "
                                        << int{kept->pixels[firstY][firstX]} << "; the screen is in " << actual;
+}
+
+testing::AssertionResult MatchesPageReference(const std::string& name, const fs::path& png, int shadeTolerance) {
+    const fs::path reference = ReferencePath(name);
+    const fs::path actual = ActualPath(reference);
+    Grey now, kept;
+    if (!ReadGrey(png, now)) return testing::AssertionFailure() << "no page in " << png;
+    const bool found = ReadGrey(reference, kept);
+    long differing = 0;
+    const bool sameSize = found && now.width == kept.width && now.height == kept.height;
+    for (std::size_t i = 0; sameSize && i < now.pixels.size(); ++i)
+        differing += std::abs(now.pixels[i] - kept.pixels[i]) > shadeTolerance;
+    std::error_code ignored;
+    if (sameSize && differing == 0) {
+        fs::remove(actual, ignored);
+        return testing::AssertionSuccess();
+    }
+    fs::create_directories(reference.parent_path(), ignored);
+    if (Renewing()) {
+        if (!fs::copy_file(png, reference, fs::copy_options::overwrite_existing, ignored))
+            return testing::AssertionFailure() << "could not write " << reference;
+        fs::remove(actual, ignored);
+        return testing::AssertionSuccess() << "renewed " << reference;
+    }
+    if (!fs::copy_file(png, actual, fs::copy_options::overwrite_existing, ignored))
+        return testing::AssertionFailure() << "could not write " << actual;
+    if (!found)
+        return testing::AssertionFailure() << "no reference " << reference << "; the page is in " << actual
+                                           << " (ZAR_RENEW_REFERENCES=1 keeps it)";
+    if (!sameSize)
+        return testing::AssertionFailure() << "the page is " << now.width << " x " << now.height << ", kept "
+                                           << kept.width << " x " << kept.height << " in " << reference
+                                           << "; the page is in " << actual;
+    return testing::AssertionFailure() << differing << " pixels differ by more than " << shadeTolerance
+                                       << " shades from " << reference << "; the page is in " << actual;
 }
 
 }  // namespace zar::test
