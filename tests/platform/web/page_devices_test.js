@@ -158,18 +158,20 @@ function expectedLayout(viewport, ratio) {
   return { legend, width: device / ratio, height: device * 3 / 4 / ratio, factor: Math.max(1, Math.ceil(device / Width - 1 / 64)) };
 }
 
-async function checkLayout(page, viewport, what) {
+// `canvas`: the layout worked out by hand for the viewport, which the formula must give too.
+async function checkLayout(page, viewport, canvas, what) {
   const box = await canvasBox(page);
   const want = expectedLayout(viewport, box.ratio);
   const s = await status(page);
   const onDevice = (v) => Math.abs(v * box.ratio - Math.round(v * box.ratio)) < 0.02;
-  check(Math.abs(box.width - want.width) < 0.02 && Math.abs(box.height - want.height) < 0.02 && box.legend === want.legend,
+  const fills = (l) => Math.abs(box.width - l.width) < 0.02 && Math.abs(box.height - l.height) < 0.02 && box.legend === l.legend;
+  check(fills(want) && fills(canvas),
         `${what}: the canvas fills the largest 4:3 area left ${want.legend ? 'beside the legend' : '(no legend)'}`,
-        `${JSON.stringify(box)} for ${JSON.stringify(want)}`);
+        `${JSON.stringify(box)} for ${JSON.stringify(want)}, worked out ${JSON.stringify(canvas)}`);
   check(onDevice(box.left) && onDevice(box.top) && box.top >= ControlsHeight - 0.02,
         `${what}: it stands on whole device pixels below the controls`, JSON.stringify(box));
-  check(s.placement.factor === want.factor && box.pixels[0] === Width * want.factor && box.pixels[1] === Height * want.factor &&
-        s.placement.x === 0 && s.placement.y === 0,
+  check(s.placement.factor === want.factor && want.factor === canvas.factor && box.pixels[0] === Width * want.factor &&
+        box.pixels[1] === Height * want.factor && s.placement.x === 0 && s.placement.y === 0,
         `${what}: it holds the screen at ${want.factor} canvas pixels a screen pixel, the next whole factor up`,
         `${JSON.stringify(s.placement)}, ${box.pixels}`);
 }
@@ -241,7 +243,7 @@ async function checkMessage(page, what) {
 }
 
 // One viewport: touch.script with the mouse, or by touch, and the screen's checks.
-async function runViewport(browser, viewport, ratio, how, shots, work) {
+async function runViewport(browser, { viewport, ratio, how, canvas }, shots, work) {
   const what = `${viewport.width} x ${viewport.height} at ${ratio * 100} %`;
   const touch = how !== 'mouse';
   const context = await browser.newContext({ viewport, deviceScaleFactor: ratio, hasTouch: touch, isMobile: false });
@@ -249,7 +251,7 @@ async function runViewport(browser, viewport, ratio, how, shots, work) {
   const problems = watch(page);
   try {
     await openPage(page, url());
-    await checkLayout(page, viewport, what);
+    await checkLayout(page, viewport, canvas, what);
     const cdp = touch ? await context.newCDPSession(page) : null;
     const act = touch ? touchActions(cdp, how) : tools.perform;
     const box = await canvasBox(page);
@@ -421,6 +423,21 @@ async function checkOffline(work, runs) {
   }
 }
 
+// The screens touch.script runs on, and the canvas on each in CSS pixels, worked out by
+// hand: below the 36 pixels of the controls, beside the legend where it leaves a 4:3
+// area the height of the rest, and on whole device pixels in steps of 4.
+const Viewports = [
+  // 1366 - 260 wide beside the legend, 621 high: 828 x 621, twice the screen rounded up.
+  { viewport: { width: 1366, height: 657 }, ratio: 1, how: 'mouse',
+    canvas: { width: 828, height: 621, factor: 2, legend: true } },
+  // 704 high at 125 %: 938.67 wide is 1173.3 device pixels, 1172 of them; 937.6 x 703.2.
+  { viewport: { width: 1536, height: 740 }, ratio: 1.25, how: 'held',
+    canvas: { width: 937.6, height: 703.2, factor: 2, legend: true } },
+  // 976 x 732 leaves no 260 for the legend.
+  { viewport: { width: 1024, height: 768 }, ratio: 1, how: 'two',
+    canvas: { width: 976, height: 732, factor: 2, legend: false } },
+];
+
 let pageServer = null;
 let pagePort = 0;
 const url = () => `http://127.0.0.1:${pagePort}/?arg=-n`;
@@ -435,9 +452,7 @@ async function main() {
   pagePort = pageServer.address().port;
   const browser = await chromium.launch(tools.launchOptions());
   try {
-    await runViewport(browser, { width: 1366, height: 657 }, 1, 'mouse', touchShots, work);
-    await runViewport(browser, { width: 1536, height: 740 }, 1.25, 'held', touchShots, work);
-    await runViewport(browser, { width: 1024, height: 768 }, 1, 'two', touchShots, work);
+    for (const viewport of Viewports) await runViewport(browser, viewport, touchShots, work);
     await checkWholeFactor(browser, { width: 1540, height: 996 }, 1);
     await checkWholeFactor(browser, { width: 1284, height: 804 }, 1.25);
     await checkKeys(browser);
