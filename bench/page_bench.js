@@ -164,7 +164,7 @@ function moving(page, [x, y], dx, dy, span) {
 }
 
 async function withBrowser(run) {
-  const browser = await chromium.launch({ executablePath: tools.findChromium(), headless: true, args: tools.ChromiumArgs });
+  const browser = await chromium.launch(tools.launchOptions());
   try {
     const context = await browser.newContext({ viewport: { width: 800, height: 620 }, deviceScaleFactor: 1 });
     await context.addInitScript(countTimersAndFrames);
@@ -176,8 +176,7 @@ async function withBrowser(run) {
 
 async function openPage(page, url) {
   await page.goto(url);
-  await page.waitForFunction(() => window.Module && Module.zarPage && Module.calledRun &&
-                                    Module.zarPage.status().framesDrawn > 0);
+  await tools.pageReady(page, 'framesDrawn');
   await sleep(3000);
 }
 

@@ -27,19 +27,16 @@ const Files = ['index.html', 'zar-page.js', 'zar.js', 'zar.wasm', 'manifest.webm
 
 async function firstFrame(page, url) {
   await page.goto(url);
-  const handle = await page.waitForFunction(() => window.Module && Module.zarPage && Module.calledRun &&
-                                                   Module.zarPage.status().firstFrameMs, null, { timeout: 30000 });
-  return handle.jsonValue();
+  return tools.pageReady(page, 'firstFrameMs', { timeout: 30000 });
 }
 
 async function round() {
   const server = await tools.serve(pageDir);
   const url = `http://127.0.0.1:${server.address().port}/`;
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zar-page-start-'));
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: tools.findChromium(), headless: true, args: tools.ChromiumArgs,
+  const context = await chromium.launchPersistentContext(profile, tools.launchOptions({
     viewport: { width: 1366, height: 657 },
-  });
+  }));
   try {
     const page = context.pages()[0] || await context.newPage();
     const online = await firstFrame(page, url);

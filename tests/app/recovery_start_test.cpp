@@ -30,18 +30,16 @@ const std::string AskedAbout = "Obnovit neuložené změny návrhu plan.rzv ?";
 // The first run: a room with a piece saved as "plan", then the piece dragged and the
 // program quit. Its snapshots: "saved" before the drag, "left" after it, each drawn
 // whole again (going to the help page and back), as a design opened is drawn.
-ProgramRun LeaveUnsavedWork(const StateDirectory& dir) {
-    ProgramRun run;
-    run.dir = dir.Path();
-    return RunProgramIn(run, RoomInput + PieceInput + SaveAsInput("plan") + Redrawn + "snap saved\n" + DragInput + Redrawn +
-                                 "snap left\n" + QuitInput,
-                        {"-n"}, dir.WithState());
-}
-
 ProgramRun StartAgain(const StateDirectory& dir, const std::vector<std::string>& args, const std::string& script) {
     ProgramRun run;
     run.dir = dir.Path();
     return RunProgramIn(run, script, args, dir.WithState());
+}
+
+ProgramRun LeaveUnsavedWork(const StateDirectory& dir) {
+    return StartAgain(dir, {"-n"},
+                      RoomInput + PieceInput + SaveAsInput("plan") + Redrawn + "snap saved\n" + DragInput + Redrawn +
+                          "snap left\n" + QuitInput);
 }
 
 // What a start with nothing to restore shows.
@@ -160,9 +158,7 @@ TEST(RestoreAtStart, ADamagedRecoveryFileIsToldAndRemoved) {
 TEST(RestoreAtStart, ADesignWhoseFolderIsGoneComesBackAsANewDesign) {
     StateDirectory dir;
     const std::string gone = (dir.Path() / "gone" / "plan.rzv").string();
-    std::string name;
-    for (char c : gone) name += c == '/' ? std::string("%2F") : std::string(1, c);
-    Keep(dir, name, FixtureDesign(), gone, 0);
+    Keep(dir, dir.NamedFile("gone/plan.rzv"), FixtureDesign(), gone, 0);
     HeadlessSession session("wait 300\nkey enter\nwait 600\n", dir.WithState(), false);
     EXPECT_EQ(StartZar({"-n"}), 3);
     EXPECT_EQ(session.Platform().Title(), "(nový návrh) – ZAR");

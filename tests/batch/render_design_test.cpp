@@ -45,13 +45,6 @@ Outcome Render(const std::filesystem::path& where, std::vector<std::string> args
     return outcome;
 }
 
-std::vector<std::string> Entries(const std::filesystem::path& dir) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // zar-render with the arguments on the fixture design, in a fresh directory that the
 // caller keeps: it must succeed silently and leave just the file it was asked for.
 void RenderSilently(const std::vector<std::string>& args, const std::string& made) {
@@ -61,7 +54,7 @@ void RenderSilently(const std::vector<std::string>& args, const std::string& mad
     EXPECT_EQ(run.out + run.err, "");
     std::vector<std::string> entries = {made, "plan.rzv"};
     std::sort(entries.begin(), entries.end());
-    EXPECT_EQ(Entries(std::filesystem::current_path()), entries);
+    EXPECT_EQ(test::EntryNames(std::filesystem::current_path()), entries);
 }
 
 // The editor opens the fixture, shows the print view and writes its picture.
@@ -118,8 +111,8 @@ TEST(RenderDesign, ADesignElsewhereAndAPictureHere) {
     test::WriteBytes("old/PLAN.RZV", test::FixtureDesignFile());
     const Outcome run = Render(dir.Path(), {"old/PLAN.RZV", "plan.png"});
     EXPECT_EQ(run.code, 0) << run.err;
-    EXPECT_EQ(Entries(dir.Path()), (std::vector<std::string>{"old", "plan.png"}));
-    EXPECT_EQ(Entries(dir.Path() / "old"), std::vector<std::string>{"PLAN.RZV"});
+    EXPECT_EQ(test::EntryNames(dir.Path()), (std::vector<std::string>{"old", "plan.png"}));
+    EXPECT_EQ(test::EntryNames(dir.Path() / "old"), std::vector<std::string>{"PLAN.RZV"});
 }
 
 TEST(RenderDesign, ADesignThatCannotBeReadSaysWhyAsTheEditorDoesAndLeavesNoPicture) {
@@ -155,7 +148,7 @@ TEST(RenderDesign, APictureThatCannotBeWrittenLeavesNothingAndAnOlderOneAsItWas)
         const Outcome run = Render(dir.Path(), {"plan.rzv", picture});
         EXPECT_EQ(run.code, 1);
         EXPECT_EQ(run.err, std::string("zar-render: ") + picture + ": Soubor nelze uložit.\n");
-        EXPECT_EQ(Entries(dir.Path()), (std::vector<std::string>{"plan.rzv", "taken.pdf", "taken.png"}))
+        EXPECT_EQ(test::EntryNames(dir.Path()), (std::vector<std::string>{"plan.rzv", "taken.pdf", "taken.png"}))
             << "no file left behind";
     }
 }
@@ -186,7 +179,7 @@ TEST(RenderDesign, AWrongCommandLineSaysSoInOneLineAndEndsWithTwo) {
         EXPECT_EQ(run.code, 2);
         EXPECT_EQ(run.err.rfind("zar-render: ", 0), 0u) << run.err;
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
-        EXPECT_EQ(Entries(dir.Path()), std::vector<std::string>{"plan.rzv"});
+        EXPECT_EQ(test::EntryNames(dir.Path()), std::vector<std::string>{"plan.rzv"});
     }
     const Outcome help = Render(std::filesystem::current_path(), {"--help"});
     EXPECT_EQ(help.code, 0);
@@ -246,7 +239,7 @@ TEST(RenderDesign, APlanThatFitsNoScaleAskedForSaysSoAndLeavesNoFile) {
         const Outcome run = Render(dir.Path(), c.args);
         EXPECT_EQ(run.code, 1);
         EXPECT_EQ(run.err, "zar-render: " + c.args[1] + ": " + c.says + "\n");
-        EXPECT_EQ(Entries(dir.Path()), (std::vector<std::string>{"big.rzv", "plan.rzv"}));
+        EXPECT_EQ(test::EntryNames(dir.Path()), (std::vector<std::string>{"big.rzv", "plan.rzv"}));
     }
 }
 

@@ -95,24 +95,13 @@ TEST(CloseRequest, InThePrintViewBringsTheQuestionAtOnce) {
     for (const bool ano : {false, true}) {
         SCOPED_TRACE(ano ? "Ano" : "Ne");
         TestDirectory dir;  // where an Enter taken by the print view would write its picture
-        ProgramRun run = NewRun();
-        HeadlessOptions options;
-        options.outDir = run.dir.string();
-        HeadlessSession session("key alt+t\nwait 600\nsnap view\n", options);
-        session.QueueCloseRequest();
-        session.Queue("wait 1000\nsnap question\n" + std::string(ano ? "key enter\n" : "key esc\n") +
-                      "wait 600\nsnap after\n");
-        ConfirmMode = true;
-        PlanWithAPiece();
-        testing::internal::CaptureStdout();
-        try {
-            EventLoop();
-        } catch (const RunEnded& ended) {
-            run.exitCode = ended.exitCode;
-        }
-        testing::internal::GetCapturedStdout();
+        const std::string answer = ano ? "key enter\n" : "key esc\n";
+        ProgramRun run = RunLoopWith("key alt+t\nwait 600\nsnap view\n", true, PlanWithAPiece, [&](HeadlessSession& s) {
+            s.QueueCloseRequest();
+            s.Queue("wait 1000\nsnap question\n" + answer + "wait 600\nsnap after\n");
+        });
         EXPECT_EQ(run.exitCode, ano ? 0 : 3);
-        EXPECT_EQ(session.Platform().HeldBack(), 0) << "a turn the window would have slept through";
+        EXPECT_EQ(run.heldBack, 0) << "a turn the window would have slept through";
         EXPECT_FALSE(ShowsIcon(run.Shot("view"), MenuIconX, MenuIconY, IconMenu)) << "the print view was not open";
         EXPECT_TRUE(ShowsQuitQuestion(run.Shot("question")));
         EXPECT_TRUE(ShowsIcon(run.Shot("question"), MenuIconX, MenuIconY, IconMenuActive));

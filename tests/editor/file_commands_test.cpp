@@ -109,10 +109,7 @@ TEST(SaveCommand, ADesignNamedInCapitalsIsWrittenBackUnderItsName) {
     EXPECT_EQ(TheDesign.room.DesignFileName, "PLAN");
     EXPECT_TRUE(WrittenByTheProgram(test::ReadBytes("PLAN.RZV")));
     EXPECT_EQ(test::ReadBytes("PLAN.PCX").size(), 128u + 480 * 160) << "after the overwrite question";
-    std::vector<std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) files.push_back(entry.path().filename());
-    std::sort(files.begin(), files.end());
-    EXPECT_EQ(files, (std::vector<std::string>{"PLAN.PCX", "PLAN.RZV", "zahrada.rzv"}));
+    EXPECT_EQ(test::EntryNames(dir.Path()), (std::vector<std::string>{"PLAN.PCX", "PLAN.RZV", "zahrada.rzv"}));
 }
 
 struct Overwrite {
@@ -260,10 +257,7 @@ TEST(OpenCommand, Utf8FileNameIsUsedAsItIsAndShownInTheProgramsLetters) {
                        "key enter\nwait 600\n", true);
     EXPECT_EQ(TheDesign.room.DesignFileName, real);
     EXPECT_EQ(TheDesign.room.WidthCm, 300);
-    std::vector<std::string> entries;
-    for (const auto& e : std::filesystem::directory_iterator(".")) entries.push_back(e.path().filename().string());
-    std::sort(entries.begin(), entries.end());
-    EXPECT_EQ(entries, (std::vector<std::string>{real + ".pcx", real + ".rzv"}));
+    EXPECT_EQ(test::EntryNames(), (std::vector<std::string>{real + ".pcx", real + ".rzv"}));
     EXPECT_TRUE(test::ShowsBox(run.Shot("box"), "Informace"_cp, "Návrh byl uložen jako kuchyň.pcx"_cp));
 }
 

@@ -7,6 +7,7 @@
 
 #include "editor/confirm_mode.h"
 #include "editor/event_loop.h"
+#include "editor/loop_fixture.h"
 #include "editor/paper_command.h"
 #include "editor/run_helpers.h"
 #include "files/design_file.h"
@@ -26,7 +27,6 @@ namespace {
 using namespace test;
 
 constexpr std::string_view AskOverwrite = "Soubor s tímto jménem již existuje. Má se přepsat ?"_cp;
-const PaperExport NativePaper{DefaultPaperScale, WriteDefaultPaper};
 
 // A whole PDF whose one page says the scale it was drawn at.
 void ExpectPlanAt(const std::filesystem::path& pdf, int scale) {
@@ -36,38 +36,14 @@ void ExpectPlanAt(const std::filesystem::path& pdf, int scale) {
     EXPECT_NE(PdfText(pdf).find("Měřítko 1:" + std::to_string(scale) + ", papír A4"), std::string::npos);
 }
 
-// The editor with a design on screen, run by its event loop until the script runs out,
-// in a directory of the test's own, with the native program's paper.
-class PaperCommandRun : public testing::Test {
+// The editor run in a directory of the test's own, with the native program's paper.
+class PaperCommandRun : public EditorInDirectory {
 protected:
-    std::filesystem::path dir = FreshTestDir();
-    InDirectory in{dir};
-    HeadlessSession session{{}, [this] {
-                                HeadlessOptions options;
-                                options.outDir = dir.string();
-                                return options;
-                            }()};
-
-    void SetUp() override { RegisterPaperExport(NativePaper); }
-    void TearDown() override { RegisterPaperExport(NativePaper); }
+    PaperExportAs paper{NativePaper};
 
     // The screen is snapped as "before" first.
     void Run(const std::string& script, bool confirm) {
-        ConfirmMode = confirm;
-        RedrawScreen();
-        session.Queue("wait 300\nsnap before\n" + script);
-        try {
-            EventLoop();
-        } catch (const RunEnded&) {
-        }
-    }
-    Pixels Shot(const std::string& name) const { return ReadShot(dir / (name + ".png")); }
-    std::vector<std::string> Files() const {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(dir))
-            if (entry.path().extension() != ".png") names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
+        EditorInDirectory::Run("wait 300\nsnap before\n" + script, confirm);
     }
     static void Named(const char* name) {
         TheDesign.room.DesignNamed = true;

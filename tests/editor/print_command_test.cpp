@@ -5,6 +5,7 @@
 #include "editor/confirm_mode.h"
 #include "editor/event_loop.h"
 #include "editor/file_commands.h"
+#include "editor/loop_fixture.h"
 #include "editor/print_command.h"
 #include "files/design_file.h"
 #include "files/file_names.h"
@@ -24,30 +25,9 @@ using namespace test;
 constexpr uintmax_t WholeFile = 128 + 480 * 160;
 constexpr std::string_view AskOverwrite = "Soubor s tímto jménem již existuje. Má se přepsat ?"_cp;
 
-HeadlessOptions SnapsInto(const std::filesystem::path& dir) {
-    HeadlessOptions options;
-    options.outDir = dir.string();
-    return options;
-}
-
-// The editor with a design on screen, run by its event loop until the script runs out,
-// in a directory of the test's own.
-class PrintCommandRun : public testing::Test {
+// The editor run in a directory of the test's own, and the two screens it leads between.
+class PrintCommandRun : public EditorInDirectory {
 protected:
-    std::filesystem::path dir = FreshTestDir();
-    InDirectory in{dir};
-    HeadlessSession session{{}, SnapsInto(dir)};
-
-    void Run(const std::string& script, bool confirm) {
-        ConfirmMode = confirm;
-        RedrawScreen();
-        session.Queue(script);
-        try {
-            EventLoop();
-        } catch (const RunEnded&) {
-        }
-    }
-    Pixels Shot(const std::string& name) const { return ReadShot(dir / (name + ".png")); }
     static Pixels PrintViewNow() {
         DrawPrintView();
         return CopyScreen();
@@ -56,12 +36,6 @@ protected:
         RedrawScreen();
         return CopyScreen();
     }
-    std::vector<std::string> Pictures() const {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(dir))
-            if (entry.path().extension() != ".png") names.push_back(entry.path().filename().string());
-        return names;
-    }
 };
 
 TEST_F(PrintCommandRun, AltTShowsTheViewEnterWritesXPcxAndTheMessageLeadsBackToThePlan) {
@@ -69,7 +43,7 @@ TEST_F(PrintCommandRun, AltTShowsTheViewEnterWritesXPcxAndTheMessageLeadsBackToT
     Run("key alt+t\nwait 600\nsnap view\nkey enter\nwait 800\nsnap message\nkey enter\nwait 800\nsnap back\n", true);
     Pixels view = Shot("view");
     EXPECT_EQ(Differences(view, PrintViewNow()), 0);
-    ASSERT_EQ(Pictures(), std::vector<std::string>{"x.pcx"});
+    ASSERT_EQ(Files(), std::vector<std::string>{"x.pcx"});
     EXPECT_EQ(std::filesystem::file_size(dir / "x.pcx"), WholeFile);
     DecodedPcx pcx;
     ASSERT_TRUE(DecodePcx(ReadBytes(dir / "x.pcx"), pcx));
@@ -88,7 +62,7 @@ TEST_F(PrintCommandRun, TisknoutInTheMainMenuExportsANamedDesignUnderItsName) {
         "key enter\nwait 800\nsnap back\n",
         true);
     EXPECT_EQ(Differences(Shot("view"), PrintViewNow()), 0);
-    ASSERT_EQ(Pictures(), std::vector<std::string>{"plan.pcx"});
+    ASSERT_EQ(Files(), std::vector<std::string>{"plan.pcx"});
     EXPECT_EQ(std::filesystem::file_size(dir / "plan.pcx"), WholeFile);
     EXPECT_TRUE(ShowsBox(Shot("message"), "Informace"_cp, "Návrh byl uložen jako plan.pcx"_cp));
     EXPECT_EQ(Differences(Shot("back"), EditorNow()), 0);
@@ -111,7 +85,7 @@ TEST_F(PrintCommandRun, TheNoticeNamesTheFileThatWasWritten) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.design + std::string(" beside ") + c.existing);
-        for (const std::string& picture : Pictures()) std::filesystem::remove(dir / picture);
+        for (const std::string& picture : Files()) std::filesystem::remove(dir / picture);
         if (*c.existing) WriteBytes(dir / c.existing, {'o', 'l', 'd'});
         FurnishedRoom();
         TheDesign.room.DesignNamed = true;
@@ -136,7 +110,7 @@ TEST_P(PrintViewLeft, WithoutWritingAnything) {
     FurnishedRoom();
     Run(std::string("key alt+t\nwait 600\nsnap view\n") + GetParam().input + "\nwait 800\nsnap back\n", true);
     EXPECT_EQ(Differences(Shot("view"), PrintViewNow()), 0);
-    EXPECT_TRUE(Pictures().empty());
+    EXPECT_TRUE(Files().empty());
     EXPECT_EQ(Differences(Shot("back"), EditorNow()), 0);
 }
 

@@ -8,7 +8,9 @@
 
 #include "editor/confirm_mode.h"
 #include "editor/event_loop.h"
+#include "editor/paper_command.h"
 #include "gfx/framebuffer.h"
+#include "paper/paper_file.h"
 #include "platform/headless/snapshot.h"
 #include "render/toolbar.h"
 #include "script/headless_session.h"
@@ -17,10 +19,22 @@
 
 namespace zar::test {
 
+// The paper the native programs register, as the scripted program does.
+inline const PaperExport NativePaper{DefaultPaperScale, WriteDefaultPaper};
+
+// Alt+P puts the plan on `paper` while this lives, on the native paper again afterwards.
+struct PaperExportAs {
+    explicit PaperExportAs(PaperExport paper) { RegisterPaperExport(paper); }
+    ~PaperExportAs() { RegisterPaperExport(NativePaper); }
+    PaperExportAs(const PaperExportAs&) = delete;
+    PaperExportAs& operator=(const PaperExportAs&) = delete;
+};
+
 struct ProgramRun {
     int exitCode = -1;
     std::string output;
     std::filesystem::path dir;
+    int heldBack = 0;  // turns the window would have slept through
 
     Framebuffer Shot(const std::string& name) const {
         Framebuffer fb{};
@@ -53,25 +67,33 @@ inline ProgramRun RunProgram(const std::string& script, const std::vector<std::s
     return RunProgramIn(NewRun(), script, args);
 }
 
+// Runs the event loop of the open session until its input runs out; the exit code, -1
+// when the program did not end. What it printed goes to `output` when given.
+inline int RunEventLoop(std::string* output = nullptr) {
+    int exitCode = -1;
+    testing::internal::CaptureStdout();
+    try {
+        EventLoop();
+    } catch (const RunEnded& ended) {
+        exitCode = ended.exitCode;
+    }
+    std::string printed = testing::internal::GetCapturedStdout();
+    if (output) *output = std::move(printed);
+    return exitCode;
+}
+
 // Runs the event loop until the script runs out, with confirmations on or off, on the
 // screen that `prepare` draws once the session is open; `more` may queue further input
 // on the session (a close request, then more script).
 template <class Prepare, class MoreInput>
 ProgramRun RunLoopWith(const std::string& script, bool confirm, Prepare prepare, MoreInput more) {
     ProgramRun run = NewRun();
-    HeadlessOptions options;
-    options.outDir = run.dir.string();
-    HeadlessSession session(script, options);
+    HeadlessSession session(script, SnapsInto(run.dir));
     more(session);
     ConfirmMode = confirm;
     prepare();
-    testing::internal::CaptureStdout();
-    try {
-        EventLoop();
-    } catch (const RunEnded& ended) {
-        run.exitCode = ended.exitCode;
-    }
-    run.output = testing::internal::GetCapturedStdout();
+    run.exitCode = RunEventLoop(&run.output);
+    run.heldBack = session.Platform().HeldBack();
     return run;
 }
 

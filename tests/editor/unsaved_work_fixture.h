@@ -11,6 +11,7 @@
 #include "app/startup.h"
 #include "editor/confirm_mode.h"
 #include "editor/event_loop.h"
+#include "editor/run_helpers.h"
 #include "render/toolbar.h"
 #include "script/headless_session.h"
 #include "support/disk.h"
@@ -44,13 +45,7 @@ public:
     }
     void Step(const std::string& script) {
         session_.Queue(script);
-        testing::internal::CaptureStdout();
-        try {
-            EventLoop();
-        } catch (const RunEnded& ended) {
-            exitCode_ = ended.exitCode;
-        }
-        testing::internal::GetCapturedStdout();
+        if (const int exitCode = RunEventLoop(); exitCode != -1) exitCode_ = exitCode;
     }
     std::string Title() { return session_.Platform().Title(); }
     int ExitCode() const { return exitCode_; }
@@ -68,13 +63,7 @@ struct StateDirectory : TestDirectory {
         return options;
     }
     // The recovery files there, by name.
-    std::vector<std::string> Kept() const {
-        std::vector<std::string> names;
-        std::error_code error;
-        for (const auto& e : fs::directory_iterator(State(), error)) names.push_back(e.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    std::vector<std::string> Kept() const { return EntryNames(State()); }
     std::string NamedFile(const std::string& file) const {
         std::string name;
         for (char c : (Path() / file).string()) name += c == '/' ? std::string("%2F") : std::string(1, c);

@@ -100,10 +100,6 @@ TEST(RecoveryFile, HoldsEveryCompletedChangeUntilTheDesignIsSaved) {
     EXPECT_EQ(editor.ExitCode(), 0);
 }
 
-struct RealCallsAfterwards {
-    ~RealCallsAfterwards() { ResetFiles(); }
-};
-
 int renames = 0;
 int CountedRename(const char* from, const char* to) {
     ++renames;

@@ -31,11 +31,6 @@ namespace {
 
 using namespace test;
 
-// The calls a test put in place stay only for the test.
-struct RealCallsAfterwards {
-    ~RealCallsAfterwards() { ResetFiles(); }
-};
-
 int writesSeen = 0;
 
 // The first write takes half its bytes; the next ones find the disk full or take none.
@@ -73,8 +68,6 @@ int RewriteRefused(const char*) {
 
 constexpr const char* NotWritten = "Zápis se nezdařil, soubor nebyl uložen.";
 constexpr const char* DiskFull = "Na disku není dost místa, soubor nebyl uložen.";
-constexpr const char* NotSaved = "Soubor nelze uložit.";
-constexpr const char* OldOneLost = "Soubor se nepodařilo celý zapsat, je poškozen.";
 
 struct Fault {
     const char* name;
@@ -98,13 +91,6 @@ const Fault Faults[] = {
      NotSaved, NotSaved},
     {"CreateFindsNoSpace", [] { FileWriteCalls.create = CreateFindsNoSpace; }, NotSaved, NotSaved},
 };
-
-std::vector<std::string> DirectoryEntries() {
-    std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(".")) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // A room with five pieces: six records, 1638 bytes.
 void SmallDesign() {
@@ -137,7 +123,7 @@ TEST(FailedSave, DesignKeepsTheOldFileAndTellsWhy) {
         WriteBytes("plan.rzv", FixtureDesignFile());
         const Pixels screen = ScreenAfterSave(f.install, Unasked, [] { SaveDesign("plan", false); });
         EXPECT_EQ(ReadBytes("plan.rzv"), FixtureDesignFile());
-        EXPECT_EQ(DirectoryEntries(), std::vector<std::string>{"plan.rzv"});
+        EXPECT_EQ(EntryNames(), std::vector<std::string>{"plan.rzv"});
         EXPECT_TRUE(ShowsBox(screen, "Chyba"_cp, Utf8ToCp852(f.designText)));
     }
 }
@@ -153,7 +139,7 @@ TEST(FailedSave, PictureKeepsTheOldFileAndTellsSo) {
             WritePicture(written);
         });
         EXPECT_EQ(ReadBytes("plan.pcx"), old);
-        EXPECT_EQ(DirectoryEntries(), std::vector<std::string>{"plan.pcx"});
+        EXPECT_EQ(EntryNames(), std::vector<std::string>{"plan.pcx"});
         EXPECT_TRUE(ShowsBox(screen, "Chyba"_cp, Utf8ToCp852(f.pictureText)));
     }
 }
@@ -174,7 +160,7 @@ TEST(FailedSave, WithoutATemporaryFileTheDesignIsRewrittenInPlace) {
     FileWriteCalls.create = CreateRefused;
     EXPECT_TRUE(SaveDesign("plan", false));
     EXPECT_EQ(ReadBytes("plan.rzv"), wanted);
-    EXPECT_EQ(DirectoryEntries(), std::vector<std::string>{"plan.rzv"});
+    EXPECT_EQ(EntryNames(), std::vector<std::string>{"plan.rzv"});
     EXPECT_EQ(std::filesystem::status("plan.rzv").permissions(), std::filesystem::perms(0640));
     ASSERT_EQ(stat("plan.rzv", &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino) << "the same file, written over";
@@ -236,7 +222,7 @@ TEST(FailedSave, FullDiskKeepsTheOldDesignAndThePicture) {
     }
     EXPECT_EQ(ReadBytes("plan.rzv"), oldDesign);
     EXPECT_EQ(ReadBytes("plan.pcx"), oldPicture);
-    EXPECT_EQ(DirectoryEntries(), (std::vector<std::string>{"plan.pcx", "plan.rzv"}));
+    EXPECT_EQ(EntryNames(), (std::vector<std::string>{"plan.pcx", "plan.rzv"}));
     EXPECT_TRUE(ShowsBox(designScreen, "Chyba"_cp, Utf8ToCp852(NotWritten)));
     EXPECT_TRUE(ShowsBox(pictureScreen, "Chyba"_cp, Utf8ToCp852(NotSaved)));
 }
@@ -261,7 +247,7 @@ TEST(FailedSave, FileSizeLimitEndsTheSaveNotTheProgram) {
     ASSERT_FALSE(WIFSIGNALED(status)) << "the save ended the program by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 0) << "no box, or not this one";
     EXPECT_EQ(ReadBytes("plan.rzv"), oldDesign);
-    EXPECT_EQ(DirectoryEntries(), std::vector<std::string>{"plan.rzv"}) << "no temporary file left";
+    EXPECT_EQ(EntryNames(), std::vector<std::string>{"plan.rzv"}) << "no temporary file left";
 }
 
 // Full lists with every field different between the two, some 25 kB each.
@@ -279,7 +265,7 @@ Design FullDesign(uint16_t seed) {
 
 std::vector<std::string> TempFiles() {
     std::vector<std::string> temps;
-    for (const std::string& name : DirectoryEntries())
+    for (const std::string& name : EntryNames())
         if (name != "plan.rzv") temps.push_back(name);
     return temps;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "files/plan_item_record.h"
+#include "files/write_calls.h"
 #include "gfx/cp852.h"
 #include "model/design.h"
 #include "support/disk.h"
@@ -14,6 +15,15 @@
 #include "ui/modal_fixture.h"
 
 namespace zar::test {
+
+// The boxes of a save that failed, before and after the old file was touched.
+constexpr const char* NotSaved = "Soubor nelze uložit.";
+constexpr const char* OldOneLost = "Soubor se nepodařilo celý zapsat, je poškozen.";
+
+// The calls a test put in place stay only for the test.
+struct RealCallsAfterwards {
+    ~RealCallsAfterwards() { ResetFiles(); }
+};
 
 // A header record: the sizes at 0 and 2, the counts at 8 (windows), 12 (furniture) and
 // 14 (doors), the version at 10; the rest filled with `filler`, which carries nothing.

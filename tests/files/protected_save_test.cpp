@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,35 +86,12 @@ int SaveOutcome(bool picture, const char* refusal) {
     return boxOpen && ShowsBox(CopyScreen(), "Chyba"_cp, Utf8ToCp852(refusal)) ? 0 : 1;
 }
 
-std::vector<std::string> Entries() {
-    std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(".")) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 ino_t Inode(const char* path) {
     struct stat st{};
     return stat(path, &st) == 0 ? st.st_ino : 0;
 }
 
 std::filesystem::perms Mode(const char* path) { return std::filesystem::status(path).permissions(); }
-
-constexpr const char* NotSaved = "Soubor nelze uložit.";
-
-TEST(ProtectedSave, AFileTheUserMayNotWriteToIsNeverReplaced) {
-    for (bool picture : {false, true}) {
-        SCOPED_TRACE(picture ? "picture" : "design");
-        TestDirectory dir;
-        const char* file = picture ? "plan.pcx" : "plan.rzv";
-        WriteBytes(file, FixtureDesignFile());
-        std::filesystem::permissions(file, std::filesystem::perms(0444));
-        EXPECT_EQ(AsOrdinaryUser([&] { return SaveOutcome(picture, NotSaved); }), 0);
-        EXPECT_EQ(ReadBytes(file), FixtureDesignFile());
-        EXPECT_EQ(Mode(file), std::filesystem::perms(0444));
-        EXPECT_EQ(Entries(), std::vector<std::string>{file});
-    }
-}
 
 // The folder is the user's, so a rename could replace the file; the file is not.
 TEST(ProtectedSave, AnotherUsersFileInTheUsersFolderIsNeverReplaced) {
@@ -123,7 +101,7 @@ TEST(ProtectedSave, AnotherUsersFileInTheUsersFolderIsNeverReplaced) {
     std::filesystem::permissions("plan.rzv", std::filesystem::perms(0644));
     EXPECT_EQ(AsOrdinaryUser([] { return SaveOutcome(false, NotSaved); }, {"plan.rzv"}), 0);
     EXPECT_EQ(ReadBytes("plan.rzv"), FixtureDesignFile());
-    EXPECT_EQ(Entries(), std::vector<std::string>{"plan.rzv"});
+    EXPECT_EQ(EntryNames(), std::vector<std::string>{"plan.rzv"});
 }
 
 // Each case leaves the folder as the test found it, for the next to remove.
@@ -131,7 +109,8 @@ struct ClosedFolder {
     ~ClosedFolder() { std::filesystem::permissions(".", std::filesystem::perms(0755)); }
 };
 
-int InClosedFolder(int (*work)()) {
+template <class Work>
+int InClosedFolder(Work work) {
     return AsOrdinaryUser([work] { return chmod(".", 0555) == 0 ? work() : 101; });
 }
 
@@ -143,7 +122,7 @@ TEST(ProtectedSave, AWritableFileInAClosedFolderIsWrittenInPlace) {
     EXPECT_EQ(InClosedFolder([] { return SaveOutcome(false, nullptr); }), 0);
     EXPECT_EQ(ReadBytes("plan.rzv"), TwoPiecesFile());
     EXPECT_EQ(Inode("plan.rzv"), before);
-    EXPECT_EQ(Entries(), std::vector<std::string>{"plan.rzv"});
+    EXPECT_EQ(EntryNames(), std::vector<std::string>{"plan.rzv"});
 }
 
 // In place, a write that fails has cost the old file: the box says so.
@@ -154,19 +133,33 @@ TEST(ProtectedSave, AFailedWriteInPlaceSaysTheFileIsDamaged) {
     EXPECT_EQ(InClosedFolder([] {
                   const rlimit limit{600, 600};
                   setrlimit(RLIMIT_FSIZE, &limit);
-                  return SaveOutcome(false, "Soubor se nepodařilo celý zapsat, je poškozen.");
+                  return SaveOutcome(false, OldOneLost);
               }),
               0);
     EXPECT_EQ(ReadBytes("plan.rzv").size(), 600u);
 }
 
-TEST(ProtectedSave, AFileTheUserMayNotWriteToInAClosedFolderStaysAsItWas) {
-    TestDirectory dir;
-    ClosedFolder reopen;
-    WriteBytes("plan.rzv", FixtureDesignFile());
-    std::filesystem::permissions("plan.rzv", std::filesystem::perms(0444));
-    EXPECT_EQ(InClosedFolder([] { return SaveOutcome(false, NotSaved); }), 0);
-    EXPECT_EQ(ReadBytes("plan.rzv"), FixtureDesignFile());
+// Whether the folder takes new files or not, and for a picture as for a design.
+TEST(ProtectedSave, AFileTheUserMayNotWriteToIsNeverReplaced) {
+    const struct {
+        const char* name;
+        bool picture;
+        bool closedFolder;
+    } cases[] = {{"design", false, false}, {"picture", true, false}, {"design in a closed folder", false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDirectory dir;
+        std::optional<ClosedFolder> reopen;
+        if (c.closedFolder) reopen.emplace();
+        const char* file = c.picture ? "plan.pcx" : "plan.rzv";
+        WriteBytes(file, FixtureDesignFile());
+        std::filesystem::permissions(file, std::filesystem::perms(0444));
+        const auto save = [&] { return SaveOutcome(c.picture, NotSaved); };
+        EXPECT_EQ(c.closedFolder ? InClosedFolder(save) : AsOrdinaryUser(save), 0);
+        EXPECT_EQ(ReadBytes(file), FixtureDesignFile());
+        EXPECT_EQ(Mode(file), std::filesystem::perms(0444));
+        EXPECT_EQ(EntryNames(), std::vector<std::string>{file});
+    }
 }
 
 }  // namespace

@@ -122,10 +122,7 @@ TEST(PaperFile, AFileThatCannotBeWrittenLeavesNothingAndAnOlderOneAsItWas) {
     const PaperOutcome tooSmall = WritePaperFile("old.pdf", PaperFormat::Pdf, {Paper::A4, Orientation::Best, 20});
     EXPECT_FALSE(tooSmall.fits);
     EXPECT_EQ(test::ReadBytes("old.pdf"), (Bytes{'o', 'l', 'd'}));
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(".")) names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"old.pdf", "taken.svg"}));
+    EXPECT_EQ(test::EntryNames(), (std::vector<std::string>{"old.pdf", "taken.svg"}));
 }
 
 // A write that fails says, as every other file's does, whether the old file was kept

@@ -120,7 +120,6 @@ TEST_F(ScreenPicture, OnlyTheGivenAreaIsComposed) {
         }
 }
 
-// What the areas cover, pixel by pixel: each covered pixel counted once per area.
 // The canvas's layout: red, green, blue and alpha bytes in that order in memory.
 TEST_F(ScreenPicture, RgbaColoursAreTheCanvassBytes) {
     for (int c = 0; c < 16; ++c) screen->pixels[0][c] = static_cast<uint8_t>(c);

@@ -42,7 +42,7 @@ for try in $(seq 1 "$kills"); do
     # The last change whose snapshot was written is complete, and so is its recovery file.
     done_k=0
     for k in $(seq "$changes" -1 1); do [ -f "session/shots/c$k.png" ] && { done_k=$k; break; }; done
-    kept=$(ls session/state 2>/dev/null | grep -v '^\.zar-' | head -n 1)
+    kept=$(session_kept session/state)
     if [ -z "$kept" ]; then
         [ ! -f "refs/$done_k" ] || fail "kill $try: no recovery file after change $done_k"
         continue
@@ -55,13 +55,13 @@ for try in $(seq 1 "$kills"); do
     done
     [ -n "$ok" ] || { fail "kill $try: the recovery file is not the design after change $done_k or the next"; continue; }
     if [ "$ok" = room ]; then
-        saved=session/room.rzv design_bytes=$(stat -c %s "refs/room")
+        saved=session/room.rzv path=
         (cd session && "$ZS" --out shots --state state ../restore-room.script -- -n >/dev/null 2>&1)
     else
-        saved=session/plan.rzv design_bytes=$(($(stat -c %s "refs/$ok") - ${#design}))
+        saved=session/plan.rzv path=$design
         (cd session && "$ZS" --out shots --state state ../restore.script -- -n >/dev/null 2>&1)
     fi
-    if cmp -s "$saved" <(head -c "$design_bytes" "refs/$ok") && [ -z "$(ls session/state)" ]; then
+    if session_saved_is "$saved" "refs/$ok" "$path" && [ -z "$(ls session/state)" ]; then
         restored=$((restored + 1))
         [ "$ok" = $((done_k + 1)) ] && during=$((during + 1))
     else

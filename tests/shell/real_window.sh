@@ -9,6 +9,7 @@ set -u
 ZAR=$(realpath "$1")
 ZAR_SCRIPT=$(realpath "$2")
 source "$(dirname "$0")/../support/display.sh"
+source "$(dirname "$0")/../support/long_session.sh"
 window_test_setup xdotool xwd xprop convert
 # The program's own state (unsaved work) stays in the test's folder.
 export XDG_STATE_HOME="$work/state"
@@ -51,8 +52,7 @@ xdotool search --name 'ZAR$' >/dev/null 2>&1 && fail "a window opened for the co
 
 ZAR_STATS="$work/stats" "$ZAR" -n >out.txt 2>err.txt &
 zar_pid=$!
-win=$(timeout 10 xdotool search --sync --name 'ZAR$' | head -n 1)
-[ -n "$win" ] || fail "no window named ZAR appeared (stderr: $(cat err.txt))"
+await_window "no window named ZAR appeared"
 
 # The window's icon is the art the build draws into the icon theme: its 16-pixel icon
 # with each pixel a 4 x 4 square, as ARGB words.
@@ -146,22 +146,17 @@ await back || fail "the question's closing did not give back the screen"
 xdotool key --window "$win" alt+k
 await question || fail "Alt+K showed no question a second time"
 xdotool key --window "$win" Return
-for _ in $(seq 50); do kill -0 "$zar_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$zar_pid" 2>/dev/null && fail "zar still runs after the quit question was answered"
-wait "$zar_pid"
-code=$?
-zar_pid=
+await_exit "the quit question was answered"
 [ "$code" = 0 ] || fail "zar ended with exit code $code"
 grep -q "^ZAR - navrh rozmisteni nabytku v mistnosti$" out.txt || fail "no quit lines: $(cat out.txt)"
 
 # The plan on paper from the window: Alt+P writes the opened design's PDF beside it.
-printf 'key alt+n\ntype 500\nkey tab\ntype 400\nkey enter\nkey alt+j\ntype plan\nkey enter\nwait 500\n' >room.txt
+session_setup >room.txt
 "$ZAR_SCRIPT" --out "$work" room.txt -- -n >/dev/null
 [ -f plan.rzv ] || fail "the scripted run saved no design"
 "$ZAR" -n plan.rzv >out.txt 2>err.txt &
 zar_pid=$!
-win=$(timeout 10 xdotool search --sync --name 'ZAR$' | head -n 1)
-[ -n "$win" ] || fail "no window for the design (stderr: $(cat err.txt))"
+await_window "no window for the design"
 sleep 0.5
 xdotool key --window "$win" alt+p
 for _ in $(seq 50); do [ -s plan.pdf ] && break; sleep 0.1; done
@@ -169,9 +164,7 @@ for _ in $(seq 50); do [ -s plan.pdf ] && break; sleep 0.1; done
 xdotool key --window "$win" alt+k
 sleep 0.3
 xdotool key --window "$win" Return
-for _ in $(seq 50); do kill -0 "$zar_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$zar_pid" 2>/dev/null && fail "zar still runs after the second quit"
-zar_pid=
+await_exit "the second quit"
 
 # The about box's frames come every 10 ms, faster than the display's refresh: a frame that
 # could not be shown before its delay ends is drawn over at once, the two delays slept

@@ -31,8 +31,7 @@ win=
 start_zar() {
     (cd "$session" && exec "$ZAR" -n plan.rzv >"$work/out.txt" 2>>"$work/err.txt") &
     zar_pid=$!
-    win=$(timeout 10 xdotool search --sync --name 'ZAR$' | head -n 1)
-    [ -n "$win" ] || fail "no window (stderr: $(cat "$work/err.txt"))"
+    await_window "no window"
     sleep 0.5
 }
 # Whether the window shows a question box: its green title bar at screen point (320, 195).
@@ -58,7 +57,7 @@ await_title() {
     for _ in $(seq 50); do [ "$(title)" = "$1" ] && return 0; sleep 0.1; done
     fail "${2:-}: the title is '$(title)', wanted '$1'"
 }
-kept() { ls "$state" 2>/dev/null | grep -v '^\.zar-' | head -n 1; }
+kept() { session_kept "$state"; }
 # Waits until the recovery file is REF (missing: until there is none).
 await_kept() {
     local ref=$1 file
@@ -137,8 +136,7 @@ while [ "$k" -le "$changes" ]; do
             await_title "plan.rzv * – ZAR" "restored after a kill in change $k"
             xdotool key --window "$win" alt+u
             await_title "plan.rzv – ZAR" "saved after a kill in change $k"
-            bytes=$(($(stat -c %s "refs/$done_k") - ${#design}))
-            cmp -s "$session/plan.rzv" <(head -c "$bytes" "refs/$done_k") ||
+            session_saved_is "$session/plan.rzv" "refs/$done_k" "$design" ||
                 fail "killed in change $k: the restored design saved is not the design after change $done_k"
             restored=$((restored + 1))
             saved_k=$done_k
@@ -156,8 +154,7 @@ done
 
 xdotool key --window "$win" alt+u
 await_title "plan.rzv – ZAR" "saved at the end"
-bytes=$(($(stat -c %s "refs/$changes") - ${#design}))
-cmp -s "$session/plan.rzv" <(head -c "$bytes" "refs/$changes") || fail "the last save is not the session's design"
+session_saved_is "$session/plan.rzv" "refs/$changes" "$design" || fail "the last save is not the session's design"
 # A save clears the mark, an undo away from what was saved sets it, a redo back clears it.
 # (A restored design has nothing to undo: one more change gives it something.)
 change $((changes + 1))
@@ -172,9 +169,7 @@ await_title "plan.rzv – ZAR" "made again"
 xdotool key --window "$win" alt+k
 sleep 0.6
 xdotool key --window "$win" Return
-wait "$zar_pid"
-code=$?
-zar_pid=
+await_exit "its quit question was answered"
 [ "$code" = 0 ] || fail "zar ended with exit code $code after its quit question: $(cat "$work/err.txt")"
 echo "window recovery: $tried killed, $restored restored (the others killed before their change was kept)"
 echo "window recovery: ok"

@@ -33,22 +33,28 @@ private:
     std::filesystem::path previous_;
 };
 
+// A scripted session that puts its snapshots in the directory.
+inline HeadlessOptions SnapsInto(const std::filesystem::path& dir) {
+    HeadlessOptions options;
+    options.outDir = dir.string();
+    return options;
+}
+
 // A fresh, empty directory for the running test, current while this object lives.
 class TestDirectory {
 public:
     TestDirectory() : path_(FreshTestPath("file-runs")), in_(path_) {}
     const std::filesystem::path& Path() const { return path_; }
     // A scripted session that puts its snapshots here.
-    HeadlessOptions Options() const {
-        HeadlessOptions options;
-        options.outDir = path_.string();
-        return options;
-    }
+    HeadlessOptions Options() const { return SnapsInto(path_); }
 
 private:
     std::filesystem::path path_;
     InDirectory in_;
 };
+
+// The names of the entries in the directory, sorted; none for a directory not there.
+std::vector<std::string> EntryNames(const std::filesystem::path& dir = ".");
 
 Bytes ReadBytes(const std::filesystem::path& path);
 void WriteBytes(const std::filesystem::path& path, const Bytes& bytes);

@@ -35,3 +35,20 @@ window_test_cleanup() {
     rm -rf "$work"
 }
 fail() { echo "FAIL: $*"; exit 1; }
+
+# await_window WHY: waits for the program's window, its id then in win; fails with WHY
+# and the program's errors (err.txt in the test's folder) when none comes in 10 s.
+await_window() {
+    win=$(timeout 10 xdotool search --sync --name 'ZAR$' | head -n 1)
+    [ -n "$win" ] || fail "$1 (stderr: $(cat "$work/err.txt"))"
+}
+
+# await_exit WHEN: waits up to 5 s for the program (zar_pid) to end, its exit code then
+# in code; fails, saying it still runs after WHEN, when it does not.
+await_exit() {
+    for _ in $(seq 50); do kill -0 "$zar_pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$zar_pid" 2>/dev/null && fail "zar still runs after $1"
+    wait "$zar_pid"
+    code=$?
+    zar_pid=
+}

@@ -58,3 +58,15 @@ session_references() {
     done
     rm -rf "$dir"
 }
+
+# session_kept STATE: the name of the one recovery file in the state folder, or nothing;
+# the temporary files of a write in progress are not it.
+session_kept() { ls "$1" 2>/dev/null | grep -v '^\.zar-' | head -n 1; }
+
+# session_saved_is SAVED REF PATH: whether the design file SAVED is the recovery file REF
+# without the path that follows the design there (PATH; empty for a design without a name).
+session_saved_is() {
+    local bytes
+    bytes=$(($(stat -c %s "$2") - ${#3}))
+    cmp -s "$1" <(head -c "$bytes" "$2")
+}

@@ -7,6 +7,7 @@
 // build writes every reference that differs; look at each before committing it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "gfx/framebuffer.h"
@@ -15,5 +16,11 @@ namespace zar::test {
 
 // `name` is "LAYER/PICTURE": the reference is tests/LAYER/references/PICTURE.png.
 testing::AssertionResult MatchesReference(const std::string& name, const Framebuffer& screen = Screen());
+
+// The same for a grey picture of a page, as a PNG file: of the kept one's size, and no
+// pixel more than `shadeTolerance` shades off it, since smoothing may differ by a shade
+// between builds of the same libraries where a line moved or missing differs by far more.
+testing::AssertionResult MatchesPageReference(const std::string& name, const std::filesystem::path& png,
+                                              int shadeTolerance);
 
 }  // namespace zar::test

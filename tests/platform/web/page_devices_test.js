@@ -18,20 +18,14 @@
 // Usage: node page_devices_test.js PAGE_DIR ZAR_SCRIPT NODE_MODULES
 'use strict';
 
-const childProcess = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const tools = require('./page_tools');
 
-const { Width, Height, check, sleep, status, waitFor, settled, openPage, canvasPoint, compareSnap, runScript } = tools;
+const { Width, Height, check, sleep, status, waitFor, settled, openPage, watch, canvasBox, canvasPoint, runScript } = tools;
 
-const [pageDir, zarScript, nodeModules] = process.argv.slice(2).map((p) => p && path.resolve(p));
-if (!nodeModules) {
-  console.error('usage: node page_devices_test.js PAGE_DIR ZAR_SCRIPT NODE_MODULES');
-  process.exit(2);
-}
-const { chromium } = require(path.join(nodeModules, 'playwright-core'));
+const { pageDir, zarScript, chromium } = tools.testArgs('page_devices_test.js');
 
 const script = (name) => path.join(__dirname, name);
 // The page's own layout: the controls' height (index.html) and the legend's width
@@ -41,14 +35,9 @@ const LegendWidth = 260;
 const MessageMs = 6000;
 
 // Each script in a directory of its own, or several in one, as the page runs them.
-function runZarScript(dir, names) {
+function runZarScripts(dir, names) {
   fs.mkdirSync(dir, { recursive: true });
-  return names.map((name) => {
-    const r = childProcess.spawnSync(zarScript, ['--out', 'shots', script(name), '--', ...tools.scriptArgs(script(name))],
-                                     { cwd: dir, encoding: 'latin1' });
-    if (r.error) throw r.error;
-    return { code: r.status, stdout: r.stdout };
-  });
+  return names.map((name) => tools.runZarScript(zarScript, dir, script(name)));
 }
 
 // Fingers
@@ -170,25 +159,20 @@ function expectedLayout(viewport, ratio) {
   return { legend, width: device / ratio, height: device * 3 / 4 / ratio, factor: Math.max(1, Math.ceil(device / Width - 1 / 64)) };
 }
 
-const canvasBox = (page) => page.evaluate(() => {
-  const c = document.getElementById('screen');
-  const r = c.getBoundingClientRect();
-  return { left: r.left, top: r.top, width: r.width, height: r.height, pixels: [c.width, c.height],
-           legend: !document.getElementById('legend').hidden, ratio: window.devicePixelRatio };
-});
-
-async function checkLayout(page, viewport, what) {
+// `canvas`: the layout worked out by hand for the viewport, which the formula must give too.
+async function checkLayout(page, viewport, canvas, what) {
   const box = await canvasBox(page);
   const want = expectedLayout(viewport, box.ratio);
   const s = await status(page);
   const onDevice = (v) => Math.abs(v * box.ratio - Math.round(v * box.ratio)) < 0.02;
-  check(Math.abs(box.width - want.width) < 0.02 && Math.abs(box.height - want.height) < 0.02 && box.legend === want.legend,
+  const fills = (l) => Math.abs(box.width - l.width) < 0.02 && Math.abs(box.height - l.height) < 0.02 && box.legend === l.legend;
+  check(fills(want) && fills(canvas),
         `${what}: the canvas fills the largest 4:3 area left ${want.legend ? 'beside the legend' : '(no legend)'}`,
-        `${JSON.stringify(box)} for ${JSON.stringify(want)}`);
+        `${JSON.stringify(box)} for ${JSON.stringify(want)}, worked out ${JSON.stringify(canvas)}`);
   check(onDevice(box.left) && onDevice(box.top) && box.top >= ControlsHeight - 0.02,
         `${what}: it stands on whole device pixels below the controls`, JSON.stringify(box));
-  check(s.placement.factor === want.factor && box.pixels[0] === Width * want.factor && box.pixels[1] === Height * want.factor &&
-        s.placement.x === 0 && s.placement.y === 0,
+  check(s.placement.factor === want.factor && want.factor === canvas.factor && box.pixels[0] === Width * want.factor &&
+        box.pixels[1] === Height * want.factor && s.placement.x === 0 && s.placement.y === 0,
         `${what}: it holds the screen at ${want.factor} canvas pixels a screen pixel, the next whole factor up`,
         `${JSON.stringify(s.placement)}, ${box.pixels}`);
 }
@@ -215,8 +199,7 @@ async function checkPointer(page, what) {
 async function checkThinLines(page, palette, what) {
   const screen = Uint8Array.from(await page.evaluate(() => Module.zarPage.screen()));
   const box = await canvasBox(page);
-  const shot = tools.readPng(await page.screenshot({ clip: { x: box.left, y: box.top, width: box.width, height: box.height },
-                                                      scale: 'device', animations: 'disabled' }));
+  const shot = await tools.canvasShot(page, box, { animations: 'disabled' });
   const f = shot.width / Width;
   const at = (x, y) => screen[y * Width + x];
   const shotAt = (x, y, c) => shot.pixels[(y * shot.width + x) * shot.bpp + c];
@@ -248,11 +231,9 @@ async function checkThinLines(page, palette, what) {
 }
 
 // The controls and the status line never change the canvas; a message goes.
-async function checkMessage(page, viewport, what) {
+async function checkMessage(page, what) {
   const before = await canvasBox(page);
-  await page.setInputFiles('#load', { name: 'obrázek s dlouhým jménem, který se do řádku nevejde.png',
-                                      mimeType: 'image/png', buffer: Buffer.alloc(4) });
-  await page.waitForFunction(() => /jen návrh/.test(document.getElementById('message').textContent));
+  await tools.refusedUpload(page, 'obrázek s dlouhým jménem, který se do řádku nevejde.png');
   const during = await canvasBox(page);
   const controls = await page.evaluate(() => document.getElementById('controls').getBoundingClientRect().height);
   check(JSON.stringify(before) === JSON.stringify(during) && controls === ControlsHeight,
@@ -263,7 +244,7 @@ async function checkMessage(page, viewport, what) {
 }
 
 // One viewport: touch.script with the mouse, or by touch, and the screen's checks.
-async function runViewport(browser, viewport, ratio, how, shots, work) {
+async function runViewport(browser, { viewport, ratio, how, canvas }, shots, work) {
   const what = `${viewport.width} x ${viewport.height} at ${ratio * 100} %`;
   const touch = how !== 'mouse';
   const context = await browser.newContext({ viewport, deviceScaleFactor: ratio, hasTouch: touch, isMobile: false });
@@ -271,7 +252,7 @@ async function runViewport(browser, viewport, ratio, how, shots, work) {
   const problems = watch(page);
   try {
     await openPage(page, url());
-    await checkLayout(page, viewport, what);
+    await checkLayout(page, viewport, canvas, what);
     const cdp = touch ? await context.newCDPSession(page) : null;
     const act = touch ? touchActions(cdp, how) : tools.perform;
     const box = await canvasBox(page);
@@ -283,7 +264,7 @@ async function runViewport(browser, viewport, ratio, how, shots, work) {
     const palette = tools.readPalettePng(path.join(shots, 'piece.png')).palette;
     await checkThinLines(page, palette, what);
     await checkPointer(page, what);
-    await checkMessage(page, viewport, what);
+    await checkMessage(page, what);
   } finally {
     await context.close();
   }
@@ -304,8 +285,7 @@ async function checkWholeFactor(browser, viewport, ratio) {
     await page.mouse.move(5, 5);  // the arrow off the canvas's last place
     await waitFor(page, 'the arrow', settled);
     const box = await canvasBox(page);
-    const shot = tools.readPng(await page.screenshot({ clip: { x: box.left, y: box.top, width: box.width, height: box.height },
-                                                        scale: 'device' }));
+    const shot = await tools.canvasShot(page, box);
     const canvas = Buffer.from(await page.evaluate(() => {
       const c = document.getElementById('screen');
       return Array.from(c.getContext('2d').getImageData(0, 0, c.width, c.height).data);
@@ -321,16 +301,6 @@ async function checkWholeFactor(browser, viewport, ratio) {
   } finally {
     await context.close();
   }
-}
-
-// The page's own errors, and its warnings beginning with "ZAR:".
-function watch(page) {
-  const problems = [];
-  page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
-  page.on('console', (m) => {
-    if (m.type() === 'error' || (m.type() === 'warning' && m.text().startsWith('ZAR:'))) problems.push(m.text());
-  });
-  return problems;
 }
 
 // Keys
@@ -403,10 +373,9 @@ async function controlledBy(page) {
 async function checkOffline(work, runs) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zar-page-profile-'));
   // A profile of its own: an installable page is never so in a private window.
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: tools.findChromium(), headless: true, args: tools.ChromiumArgs,
+  const context = await chromium.launchPersistentContext(profile, tools.launchOptions({
     viewport: { width: 800, height: 620 }, deviceScaleFactor: 1,
-  });
+  }));
   let server = null;
   try {
     const page = context.pages()[0] || await context.newPage();
@@ -443,7 +412,7 @@ async function checkOffline(work, runs) {
     await openPage(page, url());
     await page.waitForSelector('#update:not([hidden])', { timeout: tools.SettleLimitMs });
     await Promise.all([page.waitForNavigation(), page.click('#update')]);
-    await page.waitForFunction(() => window.Module && Module.calledRun);
+    await tools.pageReady(page);
     const next = await controlledBy(page);
     check(next.caches.length === 1 && next.caches[0].endsWith(' next-build'),
           'a new build takes over when asked, and its cache replaces the old', JSON.stringify(next));
@@ -455,6 +424,21 @@ async function checkOffline(work, runs) {
   }
 }
 
+// The screens touch.script runs on, and the canvas on each in CSS pixels, worked out by
+// hand: below the 36 pixels of the controls, beside the legend where it leaves a 4:3
+// area the height of the rest, and on whole device pixels in steps of 4.
+const Viewports = [
+  // 1366 - 260 wide beside the legend, 621 high: 828 x 621, twice the screen rounded up.
+  { viewport: { width: 1366, height: 657 }, ratio: 1, how: 'mouse',
+    canvas: { width: 828, height: 621, factor: 2, legend: true } },
+  // 704 high at 125 %: 938.67 wide is 1173.3 device pixels, 1172 of them; 937.6 x 703.2.
+  { viewport: { width: 1536, height: 740 }, ratio: 1.25, how: 'held',
+    canvas: { width: 937.6, height: 703.2, factor: 2, legend: true } },
+  // 976 x 732 leaves no 260 for the legend.
+  { viewport: { width: 1024, height: 768 }, ratio: 1, how: 'two',
+    canvas: { width: 976, height: 732, factor: 2, legend: false } },
+];
+
 let pageServer = null;
 let pagePort = 0;
 const url = () => `http://127.0.0.1:${pagePort}/?arg=-n`;
@@ -462,16 +446,14 @@ const url = () => `http://127.0.0.1:${pagePort}/?arg=-n`;
 async function main() {
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'zar-page-devices-'));
   const touchShots = path.join(work, 'touch', 'shots');
-  const [touchRun] = runZarScript(path.join(work, 'touch'), ['touch.script']);
-  const runs = runZarScript(path.join(work, 'offline'), ['page-1.script', 'page-2.script']);
+  const [touchRun] = runZarScripts(path.join(work, 'touch'), ['touch.script']);
+  const runs = runZarScripts(path.join(work, 'offline'), ['page-1.script', 'page-2.script']);
   check(touchRun.code === 3 && runs[0].code === 3 && runs[1].code === 0, 'zar-script runs the scripts');
   pageServer = await tools.serve(pageDir);
   pagePort = pageServer.address().port;
-  const browser = await chromium.launch({ executablePath: tools.findChromium(), headless: true, args: tools.ChromiumArgs });
+  const browser = await chromium.launch(tools.launchOptions());
   try {
-    await runViewport(browser, { width: 1366, height: 657 }, 1, 'mouse', touchShots, work);
-    await runViewport(browser, { width: 1536, height: 740 }, 1.25, 'held', touchShots, work);
-    await runViewport(browser, { width: 1024, height: 768 }, 1, 'two', touchShots, work);
+    for (const viewport of Viewports) await runViewport(browser, viewport, touchShots, work);
     await checkWholeFactor(browser, { width: 1540, height: 996 }, 1);
     await checkWholeFactor(browser, { width: 1284, height: 804 }, 1.25);
     await checkKeys(browser);
@@ -479,8 +461,7 @@ async function main() {
     await browser.close();
   }
   await checkOffline(work, runs);
-  if (tools.failures() === 0) fs.rmSync(work, { recursive: true, force: true });
-  else console.log(`the page's screens and zar-script's snapshots are in ${work}`);
+  tools.finishWork(work);
 }
 
 main().then(() => tools.finish(), tools.finish).finally(() => pageServer && pageServer.stop());

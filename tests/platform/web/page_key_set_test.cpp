@@ -35,7 +35,7 @@ bool Kept(const std::string& scriptName) {
 
 // The loop as the page runs it, where Alt+P has nothing to write.
 ProgramRun RunAsThePage(const std::string& script) {
-    RegisterPaperExport({});
+    PaperExportAs page({});
     return RunLoop(script, true);
 }
 

@@ -18,32 +18,25 @@ const os = require('os');
 const path = require('path');
 const tools = require('./page_tools');
 
-const { check, sleep, status, waitFor, settled, openPage, canvasPoint, compareSnap, runScript, scriptArgs } = tools;
+const { check, sleep, status, waitFor, settled, openPage, watch, canvasPoint, compareSnap, runScript } = tools;
 
-const [pageDir, zarScript, nodeModules] = process.argv.slice(2).map((p) => p && path.resolve(p));
-if (!nodeModules) {
-  console.error('usage: node page_test.js PAGE_DIR ZAR_SCRIPT NODE_MODULES');
-  process.exit(2);
-}
-const { chromium } = require(path.join(nodeModules, 'playwright-core'));
+const { pageDir, zarScript, chromium } = tools.testArgs('page_test.js');
 
 const scripts = ['page-1.script', 'page-2.script', 'page-3.script', 'page-4.script'].map((name) => path.join(__dirname, name));
 
 // zar-script
 
 // The page keeps its unsaved work in its storage as zar-script does in its state folder.
-function runZarScript(dir) {
+function runZarScripts(dir) {
   const runs = scripts.map((script) => {
-    const r = childProcess.spawnSync(zarScript, ['--out', 'shots', '--state', 'state', script, '--', ...scriptArgs(script)],
-                                     { cwd: dir, encoding: 'latin1' });
-    if (r.error) throw r.error;
+    const run = tools.runZarScript(zarScript, dir, script, { state: 'state' });
     // Each script's design and picture as it left them, for the page's to be compared with.
     const files = {};
     for (const name of ['plan.rzv', 'plan.pcx']) {
       const file = path.join(dir, name);
       if (fs.existsSync(file)) files[name] = fs.readFileSync(file);
     }
-    return { code: r.status, stdout: r.stdout, files };
+    return { ...run, files };
   });
   check(runs.map((r) => r.code).join() === '3,0,3,3', 'zar-script runs the scripts, the second to its quit',
         `exit codes ${runs.map((r) => r.code)}`);
@@ -117,29 +110,18 @@ async function iconDifferences(page, themeIcon) {
 
 async function main() {
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'zar-page-test-'));
-  const runs = runZarScript(work);
+  const runs = runZarScripts(work);
   const shots = path.join(work, 'shots');
   const server = await tools.serve(pageDir);
   const url = `http://127.0.0.1:${server.address().port}/?arg=-n`;
-  const browser = await chromium.launch({
-    executablePath: tools.findChromium(),
-    headless: true,
-    args: tools.ChromiumArgs,
-  });
+  const browser = await chromium.launch(tools.launchOptions());
   const problems = [];
   try {
     const context = await browser.newContext({ viewport: { width: 800, height: 620 }, deviceScaleFactor: 1,
                                                acceptDownloads: true });
     await context.addInitScript(countTimers);
-    const watched = (p) => {
-      p.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
-      // The page's own warnings begin with "ZAR:"; the browser's hints are no fault.
-      p.on('console', (m) => {
-        if (m.type() === 'error' || (m.type() === 'warning' && m.text().startsWith('ZAR:'))) problems.push(m.text());
-      });
-      return p;
-    };
-    const page = watched(await context.newPage());
+    const page = await context.newPage();
+    watch(page, problems);
 
     await openPage(page, url);
     check(await page.evaluate(() => getComputedStyle(document.getElementById('screen')).cursor) === 'none',
@@ -180,8 +162,7 @@ async function main() {
     await page.setInputFiles('#load', { name: 'Nahraný.RZV', mimeType: 'application/octet-stream', buffer: design });
     await page.waitForFunction(() => Module.zarPage.files().includes('Nahraný.rzv'));
     await page.evaluate(() => Module.zarPage.synced());
-    await page.setInputFiles('#load', { name: 'obrázek.png', mimeType: 'image/png', buffer: Buffer.alloc(4) });
-    await page.waitForFunction(() => /jen návrh/.test(document.getElementById('message').textContent));
+    await tools.refusedUpload(page, 'obrázek.png');
     check((await page.evaluate(() => Module.zarPage.files())).join() === 'Nahraný.rzv,plan.pcx,plan.rzv',
           'a design loaded from the disk joins the folder, anything else is refused');
     for (const [name, bytes] of [['plan.rzv', design], ['plan.pcx', picture]]) {
@@ -197,8 +178,7 @@ async function main() {
 
     // The about box's frames run on their own clock: the polls between its delays answer
     // at once, so that it waits only in its delays.
-    await page.goto(url.replace('?arg=-n', ''));
-    await page.waitForFunction(() => window.Module && Module.zarPage && Module.calledRun);
+    await tools.loadPage(page, url.replace('?arg=-n', ''));
     await waitFor(page, 'the about box', (s) => s.framesDrawn > 0 && s.delays > 0);
     const first = await status(page);
     await sleep(1000);
@@ -228,7 +208,8 @@ async function main() {
     await openPage(page, url);
     await compareSnap(page, 'restore-question', shots, work);
     await page.close();
-    const next = watched(await context.newPage());
+    const next = await context.newPage();
+    watch(next, problems);
     await openPage(next, url);
     await runScript(next, scripts[3], shots, work);
     check(await next.title() === 'plan.rzv – ZAR', 'the changes given back and saved, the mark is gone', await next.title());
@@ -238,11 +219,10 @@ async function main() {
           'the design given back is saved byte for byte as zar-script saves it');
   } finally {
     await browser.close();
-    server.close();
+    await server.stop();
   }
   check(problems.length === 0, 'the page reported no error', problems.join(' | '));
-  if (tools.failures() === 0) fs.rmSync(work, { recursive: true, force: true });
-  else console.log(`the page's screens and zar-script's snapshots are in ${work}`);
+  tools.finishWork(work);
 }
 
 main().then(() => tools.finish(), tools.finish);

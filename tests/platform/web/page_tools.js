@@ -3,6 +3,7 @@
 // with every snapshot compared, on the program's screen and on the canvas.
 'use strict';
 
+const childProcess = require('child_process');
 const fs = require('fs');
 const http = require('http');
 const path = require('path');
@@ -45,6 +46,25 @@ function finish(error) {
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
+// A test program's arguments, PAGE_DIR ZAR_SCRIPT NODE_MODULES, and playwright's
+// Chromium from the last; without them the usage, and exit code 2.
+function testArgs(name) {
+  const [pageDir, zarScript, nodeModules] = process.argv.slice(2).map((p) => p && path.resolve(p));
+  if (!nodeModules) {
+    console.error(`usage: node ${name} PAGE_DIR ZAR_SCRIPT NODE_MODULES`);
+    process.exit(2);
+  }
+  const { chromium } = require(path.join(nodeModules, 'playwright-core'));
+  return { pageDir, zarScript, chromium };
+}
+
+// The end of a test program: its folder removed, or kept and named for a look after a
+// failure.
+function finishWork(work) {
+  if (failed === 0) fs.rmSync(work, { recursive: true, force: true });
+  else console.log(`the page's screens and zar-script's snapshots are in ${work}`);
+}
+
 // The scripts
 
 // The script's actions with the gap before each, as zar-script schedules them.
@@ -74,6 +94,15 @@ function parseScript(file) {
 function scriptArgs(file) {
   const m = /^# args:(.*)$/m.exec(fs.readFileSync(file, 'utf8'));
   return m ? m[1].trim().split(/\s+/).filter(Boolean) : [];
+}
+
+// zar-script running the script in `dir`, its snapshots into dir/shots and, with
+// `state`, its unsaved work into that folder; its exit code and what it printed.
+function runZarScript(zarScript, dir, script, { state = null } = {}) {
+  const r = childProcess.spawnSync(zarScript, ['--out', 'shots', ...(state ? ['--state', state] : []), script, '--',
+                                               ...scriptArgs(script)], { cwd: dir, encoding: 'latin1' });
+  if (r.error) throw r.error;
+  return { code: r.status, stdout: r.stdout };
 }
 
 // Snapshots: 8-bit palette PNGs whose indexes are the colour numbers.
@@ -206,6 +235,9 @@ function serve(dir, { port = 0, edit = (name, body) => body, pages = {} } = {}) 
   return new Promise((resolve) => server.listen(port, '127.0.0.1', () => resolve(server)));
 }
 
+// Chromium as the tests and benches start it, headless; `extra` adds to it.
+const launchOptions = (extra = {}) => ({ executablePath: findChromium(), headless: true, args: ChromiumArgs, ...extra });
+
 function findChromium() {
   if (process.env.ZAR_CHROMIUM) return process.env.ZAR_CHROMIUM;
   for (const dir of (process.env.PATH || '').split(path.delimiter)) {
@@ -235,19 +267,60 @@ async function waitFor(page, what, test, limitMs = SettleLimitMs) {
 // The program has taken every key and click given to it and the canvas shows the screen.
 const settled = (s) => s.keysWaiting === 0 && s.presses[0] === 0 && s.presses[1] === 0 && !s.frameRequested;
 
-async function openPage(page, url) {
+// Waits until the program runs in the page; with `field`, until its status has that
+// field set too, whose value it gives.
+async function pageReady(page, field = null, options = {}) {
+  const ready = await page.waitForFunction((field) => window.Module && Module.zarPage && Module.calledRun &&
+                                                      (!field || Module.zarPage.status()[field]), field, options);
+  return ready.jsonValue();
+}
+
+// The page loaded from `url`, its program running.
+async function loadPage(page, url) {
   await page.goto(url);
-  await page.waitForFunction(() => window.Module && Module.zarPage && Module.calledRun);
+  await pageReady(page);
+}
+
+async function openPage(page, url) {
+  await loadPage(page, url);
   await waitFor(page, 'the page starting', (s) => s.framesDrawn > 0 && settled(s));
+}
+
+// Collects the page's own errors, and its warnings beginning with "ZAR:", into
+// `problems`; the browser's hints are no fault.
+function watch(page, problems = []) {
+  page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
+  page.on('console', (m) => {
+    if (m.type() === 'error' || (m.type() === 'warning' && m.text().startsWith('ZAR:'))) problems.push(m.text());
+  });
+  return problems;
+}
+
+// Where the canvas stands on the page and its size there, its own pixels, whether the
+// legend shows, and the device's pixels to a page pixel.
+const canvasBox = (page) => page.evaluate(() => {
+  const c = document.getElementById('screen');
+  const r = c.getBoundingClientRect();
+  return { left: r.left, top: r.top, width: r.width, height: r.height, pixels: [c.width, c.height],
+           legend: !document.getElementById('legend').hidden, ratio: window.devicePixelRatio };
+});
+
+// A screenshot of the canvas in the box, in the device's pixels, read as a PNG.
+async function canvasShot(page, box, options = {}) {
+  return readPng(await page.screenshot({ clip: { x: box.left, y: box.top, width: box.width, height: box.height },
+                                         scale: 'device', ...options }));
+}
+
+// A picture given to the control that loads designs: refused, with a message.
+async function refusedUpload(page, name) {
+  await page.setInputFiles('#load', { name, mimeType: 'image/png', buffer: Buffer.alloc(4) });
+  await page.waitForFunction(() => /jen návrh/.test(document.getElementById('message').textContent));
 }
 
 // The point of the page at the centre of screen pixel (x, y), at whatever size the
 // canvas is shown.
 async function canvasPoint(page, x, y) {
-  const box = await page.evaluate(() => {
-    const r = document.getElementById('screen').getBoundingClientRect();
-    return { left: r.left, top: r.top, width: r.width, height: r.height };
-  });
+  const box = await canvasBox(page);
   return [box.left + (x + 0.5) * box.width / Width, box.top + (y + 0.5) * box.height / Height];
 }
 
@@ -306,19 +379,19 @@ async function perform(page, action) {
 // of no number), and how many canvas pixels differ from the first of their screen
 // pixel's square.
 async function canvasScreen(page, palette) {
-  const { letters, mixed } = await page.evaluate((palette) => {
+  const { letters, mixed } = await page.evaluate(([palette, width, height]) => {
     const canvas = document.getElementById('screen');
     const { placement: p } = Module.zarPage.status();
     const f = p.factor;
-    const rgba = canvas.getContext('2d').getImageData(p.x, p.y, 640 * f, 480 * f).data;
+    const rgba = canvas.getContext('2d').getImageData(p.x, p.y, width * f, height * f).data;
     const index = new Map(palette.map((c, i) => [(c[0] << 16) | (c[1] << 8) | c[2], i]));
     const colourAt = (x, y) => {
-      const at = 4 * (y * 640 * f + x);
+      const at = 4 * (y * width * f + x);
       return (rgba[at] << 16) | (rgba[at + 1] << 8) | rgba[at + 2];
     };
     let out = '', mixed = 0;
-    for (let y = 0; y < 480; y++) {
-      for (let x = 0; x < 640; x++) {
+    for (let y = 0; y < height; y++) {
+      for (let x = 0; x < width; x++) {
         const colour = colourAt(x * f, y * f);
         for (let dy = 0; dy < f; dy++) for (let dx = 0; dx < f; dx++) if (colourAt(x * f + dx, y * f + dy) !== colour) mixed++;
         const n = index.get(colour);
@@ -326,7 +399,7 @@ async function canvasScreen(page, palette) {
       }
     }
     return { letters: out, mixed };
-  }, palette);
+  }, [palette, Width, Height]);
   return { colours: Uint8Array.from(letters, (c) => (c === 'x' ? 255 : parseInt(c, 16))), mixed };
 }
 
@@ -378,7 +451,8 @@ async function runScript(page, file, shots, work, act = perform) {
 }
 
 module.exports = {
-  Width, Height, SettleLimitMs, ChromiumArgs, ArrowBox, check, failures, finish, sleep, parseScript, scriptArgs,
-  readPng, readPalettePng, writePalettePng, serve, findChromium, status, waitFor, settled, openPage, canvasPoint,
+  Width, Height, SettleLimitMs, ChromiumArgs, ArrowBox, check, failures, finish, sleep, testArgs, finishWork,
+  parseScript, scriptArgs, runZarScript, readPng, readPalettePng, writePalettePng, serve, launchOptions, findChromium,
+  status, waitFor, settled, pageReady, loadPage, openPage, watch, canvasBox, canvasShot, refusedUpload, canvasPoint,
   keyName, typeCharacter, perform, canvasScreen, differences, compareSnap, runScript,
 };
